@@ -1,0 +1,21 @@
+// Runs the real game on the headless backend from a script of commands.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+// Parses one command per line; '#' starts a comment. Returns false and an
+// error text for an unknown command or bad arguments.
+bool Script_Parse(std::istream& in, std::vector<ScriptCommand>& out, std::string& error);
+// The Windows virtual-key code of a key name without its prefix ("RETURN",
+// "F1", "Z"), or 0.
+int Script_VirtualKey(const std::string& name);
+// Runs the program under the script; prints scene changes, boxes and the exit
+// code to `log`. Returns the program's exit code.
+int Script_Run(const std::vector<ScriptCommand>& script, std::ostream& log);

@@ -1,0 +1,31 @@
+# One static library per folder; sources are picked up by glob so that adding a
+# file never needs a build-file edit.
+function(zv_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;DIRS" ${ARGN})
+  set(srcs)
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS .)
+  endif()
+  foreach(d ${ARG_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${stub} "")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# The game code is compiled once per screen layout: ZV_LAYOUT_640 picks the
+# 640x480 constant set in game/screen_layout.h.
+function(zv_layout_library name layout)
+  cmake_parse_arguments(ARG "" "" "DEPS;DIRS" ${ARGN})
+  zv_folder_library(${name} DEPS ${ARG_DEPS} DIRS ${ARG_DIRS})
+  if(layout STREQUAL "640")
+    target_compile_definitions(${name} PUBLIC ZV_LAYOUT_640=1)
+  endif()
+endfunction()

@@ -1,0 +1,30 @@
+// Temporary definitions until the display and sound sides land; each side
+// removes its entries here when it provides the real operation.
+#include "engine/qz_draw.h"
+#include "engine/qz_sound.h"
+#include "platform/midi.h"
+
+ScreenTransitionState ScreenTransition;
+ClipWipeState ClipWipe;
+ScrollViewState ScrollView;
+int MidiOpen;
+
+namespace qzDraw {
+void SetWaitVBlank(int) {}
+void FreeFonts() {}
+int DesktopDepth() { return 16; }
+void FlipToGDISurface() {}
+long Present() { return 0; }
+int Release() { return 1; }
+void EndClipWipe() {}
+}  // namespace qzDraw
+
+namespace qzSound {
+int Release() { return 1; }
+void StopMidi() {}
+void OnMidiEnd() {}
+}  // namespace qzSound
+
+namespace plat {
+int MciSendString(const char*, char*, std::size_t) { return 1; }
+}  // namespace plat

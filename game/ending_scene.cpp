@@ -1,0 +1,3 @@
+#include "game/scenes.h"
+
+void Sc10Ending_Frame() { Scene_PresentEmptyFrame(); }

@@ -1,0 +1,14 @@
+// Game-wide settings and play state shared by the scenes.
+#pragma once
+
+extern int Difficulty;
+extern int ShipType;
+extern int BackgroundOff;
+extern int MouseMode;
+extern int KeyboardMode;
+extern int NoDeath;
+extern int AdditiveEffects;
+extern int ReplayMode;
+extern int Paused;
+extern int ContinuePrompt;
+extern int HiScore;

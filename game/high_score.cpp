@@ -1,0 +1,69 @@
+// The high score as decimal text in a 255-byte file.
+#include "game/high_score.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "game/game_state.h"
+
+namespace {
+
+constexpr const char* kFolder = "SCORE";
+constexpr const char* kPath = "SCORE/score.dat";
+constexpr const char* kTempPath = "SCORE/score.dat.tmp";
+constexpr size_t kFileSize = 255;
+
+// Reads a decimal integer as the C library's atol does (white space, sign,
+// digits), saturating at the int range instead of overflowing.
+int ParseLeadingInt(const char* text, size_t size) {
+  size_t i = 0;
+  while (i < size && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < size && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < size && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  if (value < INT_MIN) value = INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+void HiScore_Save() {
+  char buffer[256] = {};
+  std::snprintf(buffer, sizeof buffer, "%d", HiScore);
+  // A fresh install has no SCORE folder; without it no score could ever be kept.
+  if (::mkdir(kFolder, 0755) != 0 && errno != EEXIST) return;
+  // Write beside the old file and swap, so that a failed write keeps the old
+  // score.
+  std::FILE* f = std::fopen(kTempPath, "wb");
+  if (!f) return;
+  bool ok = std::fwrite(buffer, 1, kFileSize, f) == kFileSize;
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (::fsync(::fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(kTempPath, kPath) != 0) std::remove(kTempPath);
+}
+
+void HiScore_Load() {
+  std::FILE* f = std::fopen(kPath, "rb");
+  if (!f) return;
+  char buffer[kFileSize] = {};
+  size_t n = std::fread(buffer, 1, kFileSize, f);
+  // A directory in the file's place opens but cannot be read: as unreadable,
+  // it leaves the score as it was.
+  bool readFailed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (readFailed) return;
+  HiScore = ParseLeadingInt(buffer, n);
+}

@@ -1,0 +1,7 @@
+// The three resets: the only code that returns the game's tables to their
+// start state.
+#pragma once
+
+void Game_ResetNew();
+void Game_ResetCommon();
+void Game_ResetStageContent();

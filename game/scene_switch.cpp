@@ -1,0 +1,24 @@
+#include "game/scenes.h"
+
+namespace {
+using FrameFunction = void (*)();
+// Indexed by scene number.
+constexpr FrameFunction kSceneFrames[13] = {
+    nullptr,         Title_Frame,     Sc2Stage_Frame,   Sc3Stage_Frame,    Sc4Stage_Frame,
+    Sc5Stage_Frame,  Sc6Stage_Frame,  Sc7Stage_Frame,   Sc8Stage_Frame,    Sc9Stage_Frame,
+    Sc10Ending_Frame, LevelSelect_Frame, ShipSelect_Frame,
+};
+}  // namespace
+
+bool Scene_RunFrame(int scene) {
+  if (scene < 1 || scene > 12) return false;
+  kSceneFrames[scene]();
+  return true;
+}
+
+#include "engine/qz_draw.h"
+
+void Scene_PresentEmptyFrame() {
+  qzDraw::SetWaitVBlank(1);
+  qzDraw::Present();
+}

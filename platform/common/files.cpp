@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <vector>
+
+#include "platform/common/files_internal.h"
+
+namespace plat {
+namespace {
+
+std::string& FolderOverride() {
+  static std::string folder;
+  return folder;
+}
+std::string& StoredCommandLine() {
+  static std::string line;
+  return line;
+}
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+// Finds `name` in `dir` ignoring case; returns the entry's real name or "".
+std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  std::string found;
+  while (dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+namespace detail {
+void SetExecutableFolderOverride(const std::string& folder) { FolderOverride() = folder; }
+}  // namespace detail
+
+std::string ExecutableFolder() {
+  if (!FolderOverride().empty()) return FolderOverride();
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "./";
+  std::string path(buf.data(), static_cast<size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string ResolvePath(const std::string& rawPath) {
+  std::string path = rawPath;
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (path.empty()) return {};
+  if (Exists(path)) return path;
+  // Walk the components, taking each one's real spelling.
+  std::string resolved = path[0] == '/' ? "/" : "";
+  size_t pos = path[0] == '/' ? 1 : 0;
+  while (pos <= path.size()) {
+    size_t next = path.find('/', pos);
+    if (next == std::string::npos) next = path.size();
+    std::string part = path.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty()) continue;
+    std::string candidate = resolved + part;
+    if (!Exists(candidate)) {
+      std::string real = FindIgnoringCase(resolved, part);
+      if (real.empty()) return {};
+      candidate = resolved + real;
+    }
+    resolved = candidate;
+    if (next < path.size()) resolved += '/';
+  }
+  return resolved;
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  if (mode[0] == 'r') {
+    std::string real = ResolvePath(p);
+    if (real.empty()) return nullptr;
+    return std::fopen(real.c_str(), mode);
+  }
+  return std::fopen(p.c_str(), mode);
+}
+
+void SetCommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 0; i < argc; ++i) {
+    if (i) line += ' ';
+    line += argv[i];
+  }
+  StoredCommandLine() = line;
+}
+
+std::string CommandLine() { return StoredCommandLine(); }
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+// Files beside the program.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace plat {
+
+// Folder of the program file, ending in '/'.
+std::string ExecutableFolder();
+// Opens a file; when the exact path does not exist, each path component is
+// looked up ignoring case (asset folders copied from other systems differ in
+// case). Backslashes in `path` are taken as separators.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+// The path that OpenFile would open for reading, or "" when there is none.
+std::string ResolvePath(const std::string& path);
+// The process command line as one text.
+std::string CommandLine();
+void SetCommandLine(int argc, char** argv);
+
+}  // namespace plat

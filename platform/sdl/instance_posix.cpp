@@ -1,0 +1,109 @@
+// Single instance through an advisory file lock; the holder listens on an
+// abstract local socket so that a second copy can ask it to come to the front.
+#include "platform/sdl/instance_posix.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/instance.h"
+#include "platform/window.h"
+
+namespace plat {
+namespace {
+
+int gLockFd = -1;
+int gListenFd = -1;
+
+// Keeps letters and digits of the name, so that it is safe as a file name.
+std::string SafeName(const char* name) {
+  std::string out;
+  for (const char* p = name; *p; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    out += (std::isalnum(c) != 0) ? static_cast<char>(c) : '_';
+  }
+  return out + "-" + std::to_string(getuid());
+}
+
+std::string LockPath(const char* name) {
+  const char* dir = std::getenv("XDG_RUNTIME_DIR");
+  std::string base = (dir && *dir) ? dir : "/tmp";
+  return base + "/" + SafeName(name) + ".lock";
+}
+
+sockaddr_un SocketAddress(const char* name, socklen_t& len) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  // Abstract namespace: no file to clean up after a crash.
+  std::string id = SafeName(name);
+  size_t n = std::min(id.size(), sizeof(addr.sun_path) - 2);
+  std::memcpy(addr.sun_path + 1, id.data(), n);
+  len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+  return addr;
+}
+
+}  // namespace
+
+InstanceLock AcquireInstanceLock(const char* name) {
+  int fd = ::open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return InstanceLock::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return InstanceLock::HeldElsewhere;
+  }
+  gLockFd = fd;
+  gListenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (gListenFd >= 0) {
+    socklen_t len;
+    sockaddr_un addr = SocketAddress(name, len);
+    if (::bind(gListenFd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(gListenFd, 4) != 0) {
+      ::close(gListenFd);
+      gListenFd = -1;
+    }
+  }
+  return InstanceLock::Acquired;
+}
+
+void RequestRaiseOfHolder(const char* name) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  socklen_t len;
+  sockaddr_un addr = SocketAddress(name, len);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0) {
+    const char msg[] = "raise";
+    [[maybe_unused]] ssize_t n = ::write(fd, msg, sizeof msg - 1);
+  }
+  ::close(fd);
+}
+
+void ReleaseInstanceLock() {
+  if (gListenFd >= 0) ::close(gListenFd);
+  gListenFd = -1;
+  if (gLockFd >= 0) {
+    ::flock(gLockFd, LOCK_UN);
+    ::close(gLockFd);
+  }
+  gLockFd = -1;
+}
+
+namespace detail {
+void PollInstanceRequests() {
+  if (gListenFd < 0) return;
+  int fd = ::accept4(gListenFd, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  ::close(fd);
+  RaiseMainWindow();
+}
+}  // namespace detail
+
+}  // namespace plat

@@ -1,0 +1,14 @@
+// Shared between the files of the SDL backend only.
+#pragma once
+#include <SDL.h>
+
+namespace plat::sdl {
+// The main window, or null before CreateMainWindow.
+SDL_Window* MainSdlWindow();
+// Makes sure the SDL subsystems in `flags` are initialised (idempotent).
+bool EnsureSubsystems(Uint32 flags);
+// Handles one SDL event that belongs to a service other than the window
+// (e.g. joystick devices, audio); returns true if it consumed the event.
+using EventHook = bool (*)(const SDL_Event& e);
+void AddEventHook(EventHook hook);
+}  // namespace plat::sdl

@@ -1,0 +1,226 @@
+// The main window and the message queue over SDL's events.
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/sdl/instance_posix.h"
+#include "platform/sdl/keymap_sdl.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/window.h"
+
+namespace plat {
+namespace {
+
+SDL_Window* gWindow = nullptr;
+WindowProc gProc = nullptr;
+std::mutex gQueueLock;
+std::deque<Message> gQueue;  // messages posted by us or other threads
+std::vector<sdl::EventHook> gHooks;
+Uint32 gWakeEvent = 0;  // an SDL user event that wakes WaitMessage after a post
+bool gActive = false;
+
+void PushLocal(const Message& m) {
+  std::lock_guard<std::mutex> lock(gQueueLock);
+  gQueue.push_back(m);
+}
+
+bool PopLocal(Message& out) {
+  std::lock_guard<std::mutex> lock(gQueueLock);
+  if (gQueue.empty()) return false;
+  out = gQueue.front();
+  gQueue.pop_front();
+  return true;
+}
+
+void SetActive(bool active) {
+  if (active == gActive) return;
+  gActive = active;
+  PushLocal({Msg::ActivateApp, active ? 1u : 0u, 0});
+}
+
+// A key pressed while Alt is held, Alt itself and F10 are system keys.
+bool IsSystemKey(const SDL_KeyboardEvent& k, int vk) {
+  bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+  bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
+  return vk == 18 || vk == 121 || (alt && !ctrl);
+}
+
+void Translate(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      PushLocal({Msg::Close, 0, 0});
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          SetActive(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetActive(false);
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          PushLocal({Msg::Move, static_cast<uint32_t>(e.window.data1) & 0xFFFF,
+                     static_cast<uint32_t>(e.window.data2) & 0xFFFF});
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          PushLocal({Msg::Close, 0, 0});
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      int vk = sdl::VirtualKeyOf(e.key.keysym);
+      if (vk == 0) break;
+      bool down = e.type == SDL_KEYDOWN;
+      Msg type = IsSystemKey(e.key, vk) ? (down ? Msg::SysKeyDown : Msg::SysKeyUp)
+                                        : (down ? Msg::KeyDown : Msg::KeyUp);
+      PushLocal({type, static_cast<uint32_t>(vk), e.key.repeat ? 1u : 0u});
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      PushLocal({Msg::MouseMove, static_cast<uint32_t>(e.motion.x) & 0xFFFF,
+                 static_cast<uint32_t>(e.motion.y) & 0xFFFF});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      // The second press of a double click comes as a double-click message
+      // instead of a press, as the window class asks.
+      bool dbl = down && e.button.clicks % 2 == 0;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        PushLocal({dbl ? Msg::LButtonDblClk : down ? Msg::LButtonDown : Msg::LButtonUp, 0, 0});
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        PushLocal({dbl ? Msg::RButtonDblClk : down ? Msg::RButtonDown : Msg::RButtonUp, 0, 0});
+      break;
+    }
+    default:
+      if (e.type == gWakeEvent) break;
+      for (sdl::EventHook hook : gHooks)
+        if (hook(e)) break;
+      break;
+  }
+}
+
+void PumpSdl(bool block) {
+  SDL_Event e;
+  if (block) {
+    if (SDL_WaitEventTimeout(&e, 100)) Translate(e);
+  }
+  while (SDL_PollEvent(&e)) Translate(e);
+}
+
+}  // namespace
+
+namespace sdl {
+
+SDL_Window* MainSdlWindow() { return gWindow; }
+
+bool EnsureSubsystems(Uint32 flags) {
+  Uint32 missing = flags & ~SDL_WasInit(flags);
+  if (missing == 0) return true;
+  return SDL_InitSubSystem(missing) == 0;
+}
+
+void AddEventHook(EventHook hook) { gHooks.push_back(hook); }
+
+}  // namespace sdl
+
+bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight, WindowProc proc) {
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (!sdl::EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return false;
+  gWakeEvent = SDL_RegisterEvents(1);
+  gProc = proc;
+  gWindow = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, logicalWidth,
+                             logicalHeight, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+  if (!gWindow) return false;
+  // The screen saver would start over a game that only reads the keyboard.
+  SDL_DisableScreenSaver();
+  return true;
+}
+
+bool HasMainWindow() { return gWindow != nullptr; }
+
+void ShowMainWindow() {
+  if (!gWindow) return;
+  SDL_ShowWindow(gWindow);
+  SDL_RaiseWindow(gWindow);
+  // Showing activates the window at once.
+  gActive = true;
+  if (gProc) gProc({Msg::ActivateApp, 1, 0});
+}
+
+void RaiseMainWindow() {
+  if (gWindow) SDL_RaiseWindow(gWindow);
+}
+
+void DestroyMainWindow() {
+  if (!gWindow) return;
+  if (gProc) gProc({Msg::Destroy, 0, 0});
+  SDL_DestroyWindow(gWindow);
+  gWindow = nullptr;
+}
+
+void MinimiseMainWindow() {
+  if (gWindow) SDL_MinimizeWindow(gWindow);
+}
+
+bool PeekMessage(Message& out) {
+  if (PopLocal(out)) return true;
+  if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(false);
+  detail::PollInstanceRequests();
+  return PopLocal(out);
+}
+
+void WaitMessage() {
+  while (true) {
+    {
+      std::lock_guard<std::mutex> lock(gQueueLock);
+      if (!gQueue.empty()) return;
+    }
+    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(true);
+    else SDL_Delay(10);
+    detail::PollInstanceRequests();
+  }
+}
+
+void PostMessage(const Message& m) {
+  PushLocal(m);
+  if (gWakeEvent != 0 && SDL_WasInit(SDL_INIT_EVENTS)) {
+    SDL_Event e{};
+    e.type = gWakeEvent;
+    SDL_PushEvent(&e);
+  }
+}
+
+void PostQuitMessage(int exitCode) { PostMessage({Msg::Quit, static_cast<uint32_t>(exitCode), 0}); }
+
+long DispatchMessage(const Message& m) { return gProc ? gProc(m) : 0; }
+
+void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void ClipCursor(int, int, int, int) {
+  // The window covers the desktop; grabbing keeps the pointer on it.
+  if (gWindow) SDL_SetWindowGrab(gWindow, SDL_TRUE);
+}
+
+void UnclipCursor() {
+  if (gWindow) SDL_SetWindowGrab(gWindow, SDL_FALSE);
+}
+
+void SetCursorPosition(int x, int y) {
+  if (gWindow) SDL_WarpMouseInWindow(gWindow, x, y);
+}
+
+void EnableTextInput(bool on) {
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+}  // namespace plat

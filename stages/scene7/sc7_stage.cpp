@@ -1,0 +1,3 @@
+#include "game/scenes.h"
+
+void Sc7Stage_Frame() { Scene_PresentEmptyFrame(); }

@@ -1,0 +1,3 @@
+#include "game/scenes.h"
+
+void Sc9Stage_Frame() { Scene_PresentEmptyFrame(); }

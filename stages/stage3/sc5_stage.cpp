@@ -1,0 +1,3 @@
+#include "game/scenes.h"
+
+void Sc5Stage_Frame() { Scene_PresentEmptyFrame(); }

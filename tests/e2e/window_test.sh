@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X server: it must open a window
+# titled "Zor Vadin", refuse a second copy at once with exit code 0, run, and
+# quit on Esc with exit code 0.
+set -u
+exe=$(readlink -f "$1")
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "Xvfb or xdotool missing" >&2
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+export SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$work"
+"$exe" >"$work/first.log" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+if [ -z "$win" ]; then
+  echo "no window titled 'Zor Vadin' appeared"; cat "$work/first.log"; kill $pid; exit 1
+fi
+echo "window $win is up"
+
+# A second copy must end at once with exit code 0.
+start=$(date +%s%N)
+timeout 10 "$exe" >"$work/second.log" 2>&1
+second=$?
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+if [ $second -ne 0 ] || [ $elapsed -gt 5000 ]; then
+  echo "second copy: exit $second after ${elapsed} ms"; exit 1
+fi
+echo "second copy exited 0 after ${elapsed} ms"
+kill -0 $pid 2>/dev/null || { echo "first copy died"; cat "$work/first.log"; exit 1; }
+
+sleep 1
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+xdotool key --window "$win" Escape
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then
+  echo "program still running 10 s after Esc"; kill $pid; exit 1
+fi
+wait $pid
+code=$?
+echo "exit code after Esc: $code"
+[ $code -eq 0 ] || { cat "$work/first.log"; exit 1; }
+[ -f "$work/SCORE/score.dat" ] || { echo "Esc did not save the high score"; exit 1; }
+echo "1 passed, 0 failed"
