@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/common/files_internal.h"
+#include "platform/common/key_state_internal.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
 #include "platform/instance.h"
@@ -105,9 +106,12 @@ void DestroyMainWindow() {
 void MinimiseMainWindow() {}
 
 bool PeekMessage(Message& out) {
-  if (PopQueued(out)) return true;
-  Idle();
-  return PopQueued(out);
+  if (!PopQueued(out)) {
+    Idle();
+    if (!PopQueued(out)) return false;
+  }
+  detail::NoteKeyMessage(out);
+  return true;
 }
 
 void WaitMessage() {
@@ -186,6 +190,7 @@ void ResetAll() {
     S() = State{};
   }
   detail::SetExecutableFolderOverride("");
+  detail::ClearKeyState();
   for (auto reset : Resets()) reset();
 }
 

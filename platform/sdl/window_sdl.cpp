@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/common/key_state_internal.h"
 #include "platform/dialog.h"
 #include "platform/sdl/instance_posix.h"
 #include "platform/sdl/keymap_sdl.h"
@@ -59,6 +60,8 @@ void Translate(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+          // Keys released while another program has the focus never reach us.
+          detail::ClearKeyState();
           SetActive(false);
           break;
         case SDL_WINDOWEVENT_MOVED:
@@ -172,10 +175,13 @@ void MinimiseMainWindow() {
 }
 
 bool PeekMessage(Message& out) {
-  if (PopLocal(out)) return true;
-  if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(false);
-  detail::PollInstanceRequests();
-  return PopLocal(out);
+  if (!PopLocal(out)) {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(false);
+    detail::PollInstanceRequests();
+    if (!PopLocal(out)) return false;
+  }
+  detail::NoteKeyMessage(out);
+  return true;
 }
 
 void WaitMessage() {

@@ -1,0 +1,120 @@
+// The high-score file under the working directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/high_score.h"
+
+namespace fs = std::filesystem;
+
+class HighScoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("zv-score-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  void WriteScoreFile(const std::string& bytes) {
+    fs::create_directories("SCORE");
+    std::ofstream("SCORE/score.dat", std::ios::binary) << bytes;
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(HighScoreFile, ReadsTheLeadingNumberAsTheLibraryDoes) {
+  struct Case {
+    std::string content;
+    int expected;
+  };
+  const Case cases[] = {
+      {std::string("750") + std::string(252, '\0'), 750},
+      {"  \t-1234abc", -1234},
+      {"+42", 42},
+      {"abc123", 0},
+      {"", 0},
+      {"98", 98},  // shorter than the full 255 bytes
+      {"99999999999999999999", INT_MAX},
+      {"-99999999999999999999", INT_MIN},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+  };
+  for (const Case& c : cases) {
+    WriteScoreFile(c.content);
+    HiScore = 500;
+    HiScore_Load();
+    EXPECT_EQ(HiScore, c.expected) << "file \"" << c.content.c_str() << "\"";
+  }
+}
+
+TEST_F(HighScoreFile, MissingOrUnreadableFileKeepsTheScore) {
+  HiScore = 500;
+  HiScore_Load();
+  EXPECT_EQ(HiScore, 500) << "no file";
+  fs::create_directories("SCORE/score.dat");  // a directory in its place
+  HiScore_Load();
+  EXPECT_EQ(HiScore, 500);
+}
+
+TEST_F(HighScoreFile, SavesExactly255BytesAndCreatesTheFolder) {
+  ASSERT_FALSE(fs::exists("SCORE"));
+  for (int score : {123456789, -77, 0}) {
+    HiScore = score;
+    HiScore_Save();
+    ASSERT_TRUE(fs::exists("SCORE/score.dat"));
+    EXPECT_EQ(fs::file_size("SCORE/score.dat"), 255u);
+    std::ifstream in("SCORE/score.dat", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = std::to_string(score);
+    EXPECT_EQ(bytes.substr(0, text.size()), text);
+    EXPECT_EQ(bytes.find_first_not_of('\0', text.size()), std::string::npos);
+    HiScore = 1;
+    HiScore_Load();
+    EXPECT_EQ(HiScore, score) << "round trip";
+  }
+  EXPECT_FALSE(fs::exists("SCORE/score.dat.tmp"));
+}
+
+TEST_F(HighScoreFile, FailedSaveKeepsTheOldFile) {
+  HiScore = 4321;
+  HiScore_Save();
+  // The temporary file's name is taken by a directory: the write fails.
+  fs::create_directories("SCORE/score.dat.tmp");
+  HiScore = 9999;
+  HiScore_Save();
+  HiScore = 0;
+  HiScore_Load();
+  EXPECT_EQ(HiScore, 4321);
+}
+
+TEST_F(HighScoreFile, SaveWithTheFolderNameTakenDoesNothing) {
+  std::ofstream("SCORE") << "a file, not a folder";
+  HiScore = 5;
+  HiScore_Save();
+  EXPECT_TRUE(fs::is_regular_file("SCORE"));
+}
+
+TEST_F(HighScoreFile, HostileFilesNeverCrash) {
+  std::mt19937 gen(7);
+  std::string random(4096, '\0');
+  for (char& c : random) c = static_cast<char>(gen());
+  WriteScoreFile(random);
+  HiScore_Load();  // any value; it must simply read
+  WriteScoreFile(std::string(10 * 1024 * 1024, '7'));
+  HiScore_Load();
+  EXPECT_EQ(HiScore, INT_MAX) << "only the first 255 bytes count, and they saturate";
+}
