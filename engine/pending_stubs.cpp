@@ -4,19 +4,10 @@
 #include "engine/qz_sound.h"
 #include "platform/midi.h"
 
-ScreenTransitionState ScreenTransition;
-ClipWipeState ClipWipe;
-ScrollViewState ScrollView;
 int MidiOpen;
 
 namespace qzDraw {
-void SetWaitVBlank(int) {}
 void FreeFonts() {}
-int DesktopDepth() { return 16; }
-void FlipToGDISurface() {}
-long Present() { return 0; }
-int Release() { return 1; }
-void EndClipWipe() {}
 }  // namespace qzDraw
 
 namespace qzSound {

@@ -1,0 +1,202 @@
+// Surfaces in our own memory: creation, loss and restore, colour keys, the
+// plain, keyed and stretched copies, colour fills and locks.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/common/surface_store.h"
+
+namespace plat {
+namespace {
+
+bool Inside(const Surface& s, const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.right <= s.width && r.bottom <= s.height &&
+         r.left <= r.right && r.top <= r.bottom;
+}
+
+// One row of a keyed copy. Written as a select over whole rows so that the
+// compiler turns it into vector compares and blends.
+inline void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int n, uint16_t key) {
+  for (int i = 0; i < n; ++i) dst[i] = src[i] == key ? dst[i] : src[i];
+}
+inline void KeyedRangeRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int n,
+                          uint16_t low, uint16_t high) {
+  for (int i = 0; i < n; ++i) dst[i] = (src[i] >= low && src[i] <= high) ? dst[i] : src[i];
+}
+
+void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, bool keyed) {
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  const bool useKey = keyed && src.hasKey;
+  for (int row = 0; row < h; ++row) {
+    uint16_t* d = dst.Row(y + row) + x;
+    const uint16_t* s = src.Row(r.top + row) + r.left;
+    if (!useKey) {
+      std::memcpy(d, s, static_cast<size_t>(w) * 2);
+    } else if (src.keyLow == src.keyHigh) {
+      KeyedRow(d, s, w, src.keyLow);
+    } else {
+      KeyedRangeRow(d, s, w, src.keyLow, src.keyHigh);
+    }
+  }
+}
+
+// A copy of a surface onto itself goes through a scratch copy of the source
+// rectangle, so overlapping rectangles read the old pixels.
+void CopyWithinSurface(Surface& s, int x, int y, const Rect& r, bool keyed) {
+  Surface scratch;
+  scratch.width = r.right - r.left;
+  scratch.height = r.bottom - r.top;
+  scratch.pitch = scratch.width;
+  scratch.memory.reset(new uint16_t[static_cast<size_t>(scratch.width) * scratch.height]);
+  scratch.hasKey = s.hasKey;
+  scratch.keyLow = s.keyLow;
+  scratch.keyHigh = s.keyHigh;
+  CopyRows(scratch, 0, 0, s, r, false);
+  CopyRows(s, x, y, scratch, Rect{0, 0, scratch.width, scratch.height}, keyed);
+}
+
+// What every copy checks first: both surfaces there, neither lost nor busy,
+// and the source rectangle inside its surface.
+DisplayResult CheckCopy(const Surface* destination, const Surface* source, const Rect& sourceRect) {
+  if (!destination || !source) return DisplayResult::Failed;
+  if (destination->lost || source->lost) return DisplayResult::SurfaceLost;
+  if (destination->Busy() || source->Busy() || !Inside(*source, sourceRect)) return DisplayResult::Failed;
+  return DisplayResult::Ok;
+}
+
+}  // namespace
+
+void ReleaseClipper(Clipper* clipper) { delete clipper; }
+
+std::unique_ptr<Surface> MakeSurface(int width, int height, const PixelMasks& masks,
+                                     SurfaceMemory memory) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto s = std::make_unique<Surface>();
+  s->width = width;
+  s->height = height;
+  s->pitch = (width + 8 + 15) & ~15;
+  s->memory.reset(new uint16_t[static_cast<size_t>(s->pitch) * height]());
+  s->masks = masks;
+  s->memoryKind = memory;
+  return s;
+}
+
+void MarkSurfaceLost(Surface& surface) {
+  surface.lost = true;
+  // Whatever was there is gone; a pattern that no picture has makes code
+  // that relies on the old content show itself.
+  std::fill_n(surface.memory.get(), static_cast<size_t>(surface.pitch) * surface.height, uint16_t{0xA5A5});
+}
+
+int SurfaceWidth(const Surface* surface) { return surface ? surface->width : 0; }
+int SurfaceHeight(const Surface* surface) { return surface ? surface->height : 0; }
+bool IsSurfaceLost(const Surface* surface) { return surface && surface->lost; }
+
+DisplayResult RestoreSurface(Surface* surface) {
+  if (!surface) return DisplayResult::Failed;
+  surface->lost = false;
+  return DisplayResult::Ok;
+}
+
+DisplayResult SetColorKey(Surface* surface, uint16_t low, uint16_t high) {
+  if (!surface) return DisplayResult::Failed;
+  surface->hasKey = true;
+  surface->keyLow = std::min(low, high);
+  surface->keyHigh = std::max(low, high);
+  return DisplayResult::Ok;
+}
+
+DisplayResult GetColorKey(Surface* surface, uint16_t* low, uint16_t* high) {
+  if (!surface || !surface->hasKey) return DisplayResult::Failed;
+  *low = surface->keyLow;
+  *high = surface->keyHigh;
+  return DisplayResult::Ok;
+}
+
+DisplayResult BltFast(Surface* destination, int x, int y, Surface* source, const Rect& sourceRect,
+                      bool keyed) {
+  if (DisplayResult r = CheckCopy(destination, source, sourceRect); r != DisplayResult::Ok) return r;
+  const int w = sourceRect.right - sourceRect.left;
+  const int h = sourceRect.bottom - sourceRect.top;
+  if (w == 0 || h == 0) return DisplayResult::Ok;
+  if (!Inside(*destination, Rect{x, y, x + w, y + h})) return DisplayResult::Failed;
+  if (destination == source) {
+    CopyWithinSurface(*destination, x, y, sourceRect, keyed);
+  } else {
+    CopyRows(*destination, x, y, *source, sourceRect, keyed);
+  }
+  return DisplayResult::Ok;
+}
+
+DisplayResult BltStretch(Surface* destination, const Rect& destRect, Surface* source,
+                         const Rect& sourceRect, bool keyed, const Rect* clip) {
+  if (DisplayResult r = CheckCopy(destination, source, sourceRect); r != DisplayResult::Ok) return r;
+  const int64_t dw = destRect.right - destRect.left;
+  const int64_t dh = destRect.bottom - destRect.top;
+  const int64_t sw = sourceRect.right - sourceRect.left;
+  const int64_t sh = sourceRect.bottom - sourceRect.top;
+  if (dw < 0 || dh < 0) return DisplayResult::Failed;
+  if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return DisplayResult::Ok;
+  Rect visible = destRect;
+  if (clip) {
+    visible.left = std::max({visible.left, clip->left, 0});
+    visible.top = std::max({visible.top, clip->top, 0});
+    visible.right = std::min({visible.right, clip->right, destination->width});
+    visible.bottom = std::min({visible.bottom, clip->bottom, destination->height});
+    if (visible.right <= visible.left || visible.bottom <= visible.top) return DisplayResult::Ok;
+  } else if (!Inside(*destination, destRect)) {
+    return DisplayResult::Failed;
+  }
+  if (source == destination) return DisplayResult::Failed;
+  const bool useKey = keyed && source->hasKey;
+  for (int y = visible.top; y < visible.bottom; ++y) {
+    const int sy = sourceRect.top + static_cast<int>((y - destRect.top) * sh / dh);
+    const uint16_t* s = source->Row(sy);
+    uint16_t* d = destination->Row(y);
+    // Step through the source columns without a division per pixel.
+    int64_t offset = (visible.left - destRect.left) * sw;
+    int sx = sourceRect.left + static_cast<int>(offset / dw);
+    int64_t rest = offset % dw;
+    const int64_t whole = sw / dw;
+    const int64_t part = sw % dw;
+    for (int x = visible.left; x < visible.right; ++x) {
+      uint16_t p = s[sx];
+      if (!useKey || p < source->keyLow || p > source->keyHigh) d[x] = p;
+      sx += static_cast<int>(whole);
+      rest += part;
+      if (rest >= dw) {
+        rest -= dw;
+        ++sx;
+      }
+    }
+  }
+  return DisplayResult::Ok;
+}
+
+DisplayResult ColorFill(Surface* destination, const Rect& rect, uint16_t pixel) {
+  if (!destination) return DisplayResult::Failed;
+  if (destination->lost) return DisplayResult::SurfaceLost;
+  if (destination->Busy() || !Inside(*destination, rect)) return DisplayResult::Failed;
+  const int w = rect.right - rect.left;
+  for (int y = rect.top; y < rect.bottom; ++y) std::fill_n(destination->Row(y) + rect.left, w, pixel);
+  return DisplayResult::Ok;
+}
+
+DisplayResult LockSurface(Surface* surface, LockedSurface* out) {
+  if (!surface || !out) return DisplayResult::Failed;
+  if (surface->lost) return DisplayResult::SurfaceLost;
+  if (surface->Busy()) return DisplayResult::Failed;
+  surface->locked = true;
+  out->pixels = surface->memory.get();
+  out->pitch = surface->pitch * 2;
+  out->width = surface->width;
+  out->height = surface->height;
+  return DisplayResult::Ok;
+}
+
+void UnlockSurface(Surface* surface) {
+  if (surface) surface->locked = false;
+}
+
+}  // namespace plat

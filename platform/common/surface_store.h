@@ -1,0 +1,61 @@
+// The memory behind a display surface, shared by both backends: the backends
+// create and release surfaces and show the primary one; the copies, fills,
+// locks, keys and drawing contexts work on this record alone.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/display.h"
+
+namespace plat {
+
+struct Surface {
+  int width = 0;
+  int height = 0;
+  int pitch = 0;  // pixels from one row to the next
+  std::unique_ptr<uint16_t[]> memory;
+  PixelMasks masks{};
+  SurfaceMemory memoryKind = SurfaceMemory::System;
+  bool primary = false;
+  bool lost = false;
+  bool locked = false;
+  bool contextHeld = false;
+  bool hasKey = false;
+  uint16_t keyLow = 0;
+  uint16_t keyHigh = 0;
+
+  uint16_t* Row(int y) { return memory.get() + static_cast<size_t>(y) * pitch; }
+  const uint16_t* Row(int y) const { return memory.get() + static_cast<size_t>(y) * pitch; }
+  // Busy surfaces refuse copies and locks, as the device does.
+  bool Busy() const { return locked || contextHeld; }
+};
+
+// Keeps copies to the primary surface inside the main window in windowed use.
+struct Clipper {
+  bool boundToWindow = false;
+  Surface* attachedTo = nullptr;
+};
+
+struct DrawingContext {
+  Surface* surface = nullptr;
+};
+
+// A surface with fresh (zeroed) memory; rows are padded so that code which
+// forgets the pitch shows it at once.
+std::unique_ptr<Surface> MakeSurface(int width, int height, const PixelMasks& masks,
+                                     SurfaceMemory memory);
+// Every live surface is owned here: the backends make them and hand them
+// over; ReleaseSurface ends them.
+Surface* KeepSurface(std::unique_ptr<Surface> surface);
+int LiveSurfaceTotal();
+void ForEachLiveSurface(void (*visit)(Surface& surface));
+// The copy of the back buffer onto the primary surface, the first half of a
+// present; showing the primary is the backend's.
+DisplayResult CopyToPrimary(Surface* primary, const Rect& destRect, Surface* backBuffer, const Rect& sourceRect);
+
+// The surface's memory is gone: its content becomes undefined until it is
+// restored and drawn again.
+void MarkSurfaceLost(Surface& surface);
+
+}  // namespace plat
