@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "platform/bmp.h"
 
 using namespace assettest;
 
@@ -70,6 +71,26 @@ TEST(PictureFiles, EveryRowIsA24BitBmpOfTheRowsSize) {
     EXPECT_EQ(p.bmp.height, p.row.height);
     EXPECT_EQ(p.row.width % p.row.columns, 0);
     EXPECT_EQ(p.row.height % p.row.rows, 0);
+  }
+}
+
+TEST(PictureFiles, TheGamesBmpReaderSeesTheSamePixels) {
+  // Row order and padding read the same way by the game as by this test.
+  for (const Picture& p : Pictures()) {
+    SCOPED_TRACE(p.row.stem);
+    const std::vector<std::uint8_t> bytes = ReadBytes(BinDir() / "IMAGE" / (p.row.stem + ".BMP"));
+    plat::Bitmap decoded;
+    ASSERT_TRUE(plat::DecodeBmp(bytes.data(), bytes.size(), decoded));
+    ASSERT_EQ(decoded.width, p.bmp.width);
+    ASSERT_EQ(decoded.height, p.bmp.height);
+    int mismatches = 0;
+    for (int y = 0; y < decoded.height; ++y) {
+      for (int x = 0; x < decoded.width; ++x) {
+        const Pixel px = p.bmp.At(x, y);
+        mismatches += decoded.At(x, y) != static_cast<std::uint32_t>(px.r << 16 | px.g << 8 | px.b) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
   }
 }
 
