@@ -25,8 +25,8 @@ void DrawOrb(Canvas& cell, float hue, float size, float brightness) {
 }
 
 // An energy limb: a glowing bar of beads from one end to the other, ending in
-// three claws.
-void DrawLimb(Canvas& cell, Point from, Point to, float thickness, float hue) {
+// three claws where it is a hand.
+void DrawLimb(Canvas& cell, Point from, Point to, float thickness, float hue, bool claws = true) {
   AddLineGlow(cell, from, to, thickness, Hsv(hue, 0.8f, 0.75f), 1.2f);
   const int beads = std::max(2, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / (thickness * 1.6f)));
   for (int i = 0; i <= beads; ++i) {
@@ -34,6 +34,7 @@ void DrawLimb(Canvas& cell, Point from, Point to, float thickness, float hue) {
     AddGlow(cell, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, thickness * 0.7f,
             Hsv(hue + 30, 0.5f, 0.9f), 1.5f);
   }
+  if (!claws) return;
   const float heading = std::atan2(to.y - from.y, to.x - from.x);
   for (const float spread : {-0.6f, 0.0f, 0.6f}) {
     const float a = heading + spread;
@@ -120,7 +121,7 @@ void PaintArm(Image& image, const AssetRow& row) {
     const Point shoulder{left ? w - m : m, m}, elbow{w / 2, h * 0.45f},
         hand{left ? m + thickness : w - m - thickness, h - m - thickness};
     AddGlow(cell, shoulder, thickness * 1.2f, Hsv(row.hue, 0.6f, 0.9f), 1.0f);
-    DrawLimb(cell, shoulder, elbow, thickness * 0.8f, row.hue);
+    DrawLimb(cell, shoulder, elbow, thickness * 0.8f, row.hue, false);
     DrawLimb(cell, elbow, hand, thickness * 0.8f, row.hue);
   }
 }
