@@ -10,4 +10,5 @@ int AdditiveEffects;
 int ReplayMode;
 int Paused;
 int ContinuePrompt;
+int GameOver;
 int HiScore;

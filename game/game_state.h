@@ -11,4 +11,6 @@ extern int AdditiveEffects;
 extern int ReplayMode;
 extern int Paused;
 extern int ContinuePrompt;
+// 1 once the game is over, until the next game's reset.
+extern int GameOver;
 extern int HiScore;

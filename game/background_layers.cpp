@@ -1,0 +1,3 @@
+#include "game/background_layers.h"
+
+BgTile BgLayers[BgLayerCount][BgLayerTiles];

@@ -1,0 +1,11 @@
+#include "player/player_state.h"
+
+float PlayerX, PlayerY;
+float PlayerVX, PlayerVY;
+int PlayerTilt;
+int PlayerTiltDir;
+int MainFireEnabled, SubFireEnabled;
+int VolleyActive, VolleyCounter;
+int BombActive, BombTick;
+ReplayFrame ReplayBuffer[ReplayCapacity];
+int ReplayIndex;
