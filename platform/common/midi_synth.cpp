@@ -1,0 +1,110 @@
+#include "platform/common/midi_synth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace plat::midi {
+
+std::string FindSoundFont() {
+  namespace fs = std::filesystem;
+  const fs::path folder = "/usr/share/sounds/sf2";
+  std::error_code ec;
+  if (fs::exists(folder / "default-GM.sf2", ec)) return (folder / "default-GM.sf2").string();
+  std::vector<std::string> fonts;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    if (ext == ".sf2") fonts.push_back(e.path().string());
+  }
+  std::sort(fonts.begin(), fonts.end());
+  return fonts.empty() ? std::string() : fonts.front();
+}
+
+Synth::~Synth() {
+  if (player_) delete_fluid_player(player_);
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+bool Synth::Load(uint32_t rate, const std::string& soundFont) {
+  if (synth_ || soundFont.empty()) return synth_ != nullptr;
+  // The library's own messages would go to the terminal; failures are ours
+  // to report.
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  rate_ = rate;
+  settings_ = new_fluid_settings();
+  if (!settings_) return false;
+  fluid_settings_setnum(settings_, "synth.sample-rate", rate);
+  fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_ || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (synth_) delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+    synth_ = nullptr;
+    settings_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool Synth::NewPlayer() {
+  if (player_) delete_fluid_player(player_);
+  player_ = nullptr;
+  playing_ = false;
+  playedFrames_ = 0;
+  if (!synth_ || song_.empty()) return false;
+  fluid_synth_all_sounds_off(synth_, -1);
+  fluid_synth_system_reset(synth_);
+  player_ = new_fluid_player(synth_);
+  if (!player_) return false;
+  if (fluid_player_add_mem(player_, song_.data(), song_.size()) != FLUID_OK) {
+    delete_fluid_player(player_);
+    player_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+bool Synth::SetSong(std::vector<uint8_t> song, int64_t lengthMicros) {
+  song_ = std::move(song);
+  lengthFrames_ = lengthMicros * rate_ / 1000000;
+  return NewPlayer();
+}
+
+void Synth::ClearSong() {
+  song_.clear();
+  NewPlayer();
+}
+
+void Synth::Play() {
+  if (!player_ || playing_) return;
+  if (fluid_player_play(player_) == FLUID_OK) playing_ = true;
+}
+
+void Synth::Stop() {
+  if (!player_) return;
+  if (playing_) fluid_player_stop(player_);
+  playing_ = false;
+  fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void Synth::Rewind() { NewPlayer(); }
+
+bool Synth::RenderInto(float* out, uint32_t frames) {
+  if (!synth_ || !player_) return false;
+  scratch_.resize(static_cast<std::size_t>(frames) * 2);
+  fluid_synth_write_float(synth_, static_cast<int>(frames), scratch_.data(), 0, 2, scratch_.data(), 1, 2);
+  for (std::size_t i = 0; i < scratch_.size(); ++i) out[i] += scratch_[i];
+  if (!playing_) return false;
+  playedFrames_ += frames;
+  if (playedFrames_ < lengthFrames_) return false;
+  // Notes still sounding ring out; the player itself is done.
+  fluid_player_stop(player_);
+  playing_ = false;
+  return true;
+}
+
+}  // namespace plat::midi

@@ -1,0 +1,92 @@
+// The General MIDI synthesizer that the real program mixes its music with,
+// and the song reader both sequencers share.
+#include <algorithm>
+
+#include "platform/common/midi_smf.h"
+#include "platform/common/midi_synth.h"
+#include "sound_fixture.h"
+
+namespace soundtest {
+namespace {
+
+TEST(MidiSong, MeasuresRealSongsAndRefusesBrokenOnes) {
+  const std::vector<uint8_t> tune = ReadBytes(Fixture("short_tune.mid"));
+  plat::midi::SongInfo info;
+  ASSERT_TRUE(plat::midi::ParseSong(tune.data(), tune.size(), info));
+  EXPECT_EQ(info.format, 0);
+  EXPECT_EQ(info.tracks, 1);
+  const std::vector<uint8_t> two = ReadBytes(Fixture("two_voices.mid"));
+  ASSERT_TRUE(plat::midi::ParseSong(two.data(), two.size(), info));
+  EXPECT_EQ(info.format, 1);
+  EXPECT_EQ(info.tracks, 3);
+
+  auto broken = [&](const char* what, std::vector<uint8_t> bytes) {
+    EXPECT_FALSE(plat::midi::ParseSong(bytes.data(), bytes.size(), info)) << what;
+  };
+  broken("text", ReadBytes(Fixture("not_midi.mid")));
+  broken("empty", {});
+  for (std::size_t n : {std::size_t{13}, std::size_t{20}, tune.size() - 1}) {
+    broken("cut", std::vector<uint8_t>(tune.begin(), tune.begin() + static_cast<std::ptrdiff_t>(n)));
+  }
+  std::vector<uint8_t> bigTrack = tune;
+  bigTrack[18] = 0x7F;  // track length far past the end
+  broken("track past the end", bigTrack);
+  std::vector<uint8_t> noDivision = tune;
+  noDivision[12] = noDivision[13] = 0;
+  broken("division 0", noDivision);
+  std::vector<uint8_t> badStatus = tune;
+  badStatus[23] = 0xF4;  // where the first event's status is
+  broken("undefined status", badStatus);
+}
+
+TEST(MidiSynth, RendersASongAndReportsItsEndOnce) {
+  const std::string font = plat::midi::FindSoundFont();
+  if (font.empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+  plat::midi::Synth synth;
+  ASSERT_TRUE(synth.Load(44100, font));
+  const std::vector<uint8_t> song = ReadBytes(Fixture("short_tune.mid"));
+  plat::midi::SongInfo info;
+  ASSERT_TRUE(plat::midi::ParseSong(song.data(), song.size(), info));
+  ASSERT_TRUE(synth.SetSong(song, info.lengthMicros));
+  synth.Play();
+  std::vector<float> block(2 * 441);
+  double energy = 0;
+  int endBlock = -1;
+  for (int b = 0; b < 150; ++b) {  // 1.5 s in 10 ms blocks
+    std::fill(block.begin(), block.end(), 0.0f);
+    if (synth.RenderInto(block.data(), 441)) {
+      EXPECT_EQ(endBlock, -1) << "the end is reported once";
+      endBlock = b;
+    }
+    if (b < 100)
+      for (float s : block) energy += s * s;
+  }
+  EXPECT_GT(energy / 88200, 1e-5) << "the song is heard";
+  EXPECT_EQ(endBlock, 101) << "in the block that reaches 1.0135 s";
+  EXPECT_FALSE(synth.Playing());
+  // Rewound, it plays again and ends again.
+  synth.Rewind();
+  synth.Play();
+  int ends = 0;
+  for (int b = 0; b < 120; ++b) ends += synth.RenderInto(block.data(), 441);
+  EXPECT_EQ(ends, 1);
+  // Stopped midway, it falls silent (the reverberation dies away within half
+  // a second) and never ends.
+  synth.Rewind();
+  synth.Play();
+  for (int b = 0; b < 30; ++b) synth.RenderInto(block.data(), 441);
+  synth.Stop();
+  ends = 0;
+  double after = 0;
+  for (int b = 0; b < 150; ++b) {
+    std::fill(block.begin(), block.end(), 0.0f);
+    ends += synth.RenderInto(block.data(), 441);
+    if (b > 50)
+      for (float s : block) after += s * s;
+  }
+  EXPECT_EQ(ends, 0);
+  EXPECT_LT(after, 1e-5);
+}
+
+}  // namespace
+}  // namespace soundtest
