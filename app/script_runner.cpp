@@ -1,16 +1,19 @@
 #include "app/script_runner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "engine/qz_globals.h"
 #include "game/program.h"
 #include "platform/encoding.h"
 #include "platform/headless.h"
+#include "platform/headless_input.h"
 
 namespace {
 
@@ -26,14 +29,17 @@ constexpr KeyName kKeyNames[] = {
     {"DELETE", 46},
 };
 
-// One step of a running script: post a message or let time pass.
+// One step of a running script: post a message, let time pass, or move
+// joystick 0.
 struct Action {
-  enum Kind { Post, Wait } kind;
+  enum Kind { Post, Wait, Joystick } kind;
   plat::Message message;
   int64_t micros = 0;
+  uint32_t stickX = 0, stickY = 0, stickButtons = 0;
 };
 
 constexpr int64_t kKeyHoldMicros = 17000;  // longer than one frame interval
+constexpr uint32_t kCoordinateMax = 65535;
 
 bool ParseSeconds(const std::string& s, int64_t& micros) {
   char* end = nullptr;
@@ -41,6 +47,39 @@ bool ParseSeconds(const std::string& s, int64_t& micros) {
   if (end == s.c_str() || *end != '\0' || !(v >= 0) || v > 1e7) return false;
   micros = static_cast<int64_t>(std::llround(v * 1e6));
   return true;
+}
+
+// A whole decimal number from 0 to `max`.
+bool ParseCount(const std::string& s, uint32_t max, uint32_t& out) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 10) return false;
+  unsigned long long v = std::stoull(s);
+  if (v > max) return false;
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
+bool ValidArguments(const ScriptCommand& c) {
+  uint32_t n = 0;
+  const size_t count = c.args.size();
+  if (c.verb == "wait") {
+    int64_t us = 0;
+    return count == 1 && ParseSeconds(c.args[0], us);
+  }
+  if (c.verb == "key" || c.verb == "down" || c.verb == "up")
+    return count == 1 && Script_VirtualKey(c.args[0]) != 0;
+  if (c.verb == "mouse")
+    return count == 2 && ParseCount(c.args[0], kCoordinateMax, n) && ParseCount(c.args[1], kCoordinateMax, n);
+  if (c.verb == "click") return count == 1 && (c.args[0] == "left" || c.args[0] == "right");
+  if (c.verb == "dblclick") return count == 0;
+  if (c.verb == "joy")
+    return count == 3 && ParseCount(c.args[0], plat::JoystickAxisMax, n) &&
+           ParseCount(c.args[1], plat::JoystickAxisMax, n) && ParseCount(c.args[2], UINT32_MAX, n);
+  return false;
+}
+
+void PostThenHold(std::deque<Action>& out, plat::Msg type) {
+  out.push_back({Action::Post, {type, 0, 0}, 0});
+  out.push_back({Action::Wait, {}, kKeyHoldMicros});
 }
 
 void AppendActions(const ScriptCommand& c, std::deque<Action>& out) {
@@ -56,6 +95,28 @@ void AppendActions(const ScriptCommand& c, std::deque<Action>& out) {
   } else if (c.verb == "down" || c.verb == "up") {
     uint32_t vk = static_cast<uint32_t>(Script_VirtualKey(c.args[0]));
     out.push_back({Action::Post, {c.verb == "down" ? plat::Msg::KeyDown : plat::Msg::KeyUp, vk, 0}, 0});
+  } else if (c.verb == "mouse") {
+    uint32_t x = 0, y = 0;
+    ParseCount(c.args[0], kCoordinateMax, x);
+    ParseCount(c.args[1], kCoordinateMax, y);
+    out.push_back({Action::Post, {plat::Msg::MouseMove, x, y}, 0});
+  } else if (c.verb == "click") {
+    bool left = c.args[0] == "left";
+    PostThenHold(out, left ? plat::Msg::LButtonDown : plat::Msg::RButtonDown);
+    out.push_back({Action::Post, {left ? plat::Msg::LButtonUp : plat::Msg::RButtonUp, 0, 0}, 0});
+  } else if (c.verb == "dblclick") {
+    // The system turns the second press of a double click into its own
+    // message in place of a button-down.
+    PostThenHold(out, plat::Msg::LButtonDown);
+    PostThenHold(out, plat::Msg::LButtonUp);
+    PostThenHold(out, plat::Msg::LButtonDblClk);
+    out.push_back({Action::Post, {plat::Msg::LButtonUp, 0, 0}, 0});
+  } else if (c.verb == "joy") {
+    Action a{Action::Joystick, {}, 0};
+    ParseCount(c.args[0], plat::JoystickAxisMax, a.stickX);
+    ParseCount(c.args[1], plat::JoystickAxisMax, a.stickY);
+    ParseCount(c.args[2], UINT32_MAX, a.stickButtons);
+    out.push_back(a);
   }
 }
 
@@ -84,12 +145,7 @@ bool Script_Parse(std::istream& in, std::vector<ScriptCommand>& out, std::string
     c.line = number;
     if (!(words >> c.verb)) continue;
     for (std::string w; words >> w;) c.args.push_back(w);
-    bool ok = false;
-    int64_t us = 0;
-    if (c.verb == "wait") ok = c.args.size() == 1 && ParseSeconds(c.args[0], us);
-    else if (c.verb == "key" || c.verb == "down" || c.verb == "up")
-      ok = c.args.size() == 1 && Script_VirtualKey(c.args[0]) != 0;
-    if (!ok) {
+    if (!ValidArguments(c)) {
       error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
       return false;
     }
@@ -127,6 +183,11 @@ int Script_Run(const std::vector<ScriptCommand>& script, std::ostream& log) {
         plat::PostMessage(a.message);
         actions.pop_front();
         return;
+      }
+      if (a.kind == Action::Joystick) {
+        hl::SetJoystick(0, a.stickX, a.stickY, a.stickButtons);
+        actions.pop_front();
+        continue;
       }
       if (a.micros <= 0) {
         actions.pop_front();

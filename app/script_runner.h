@@ -10,8 +10,11 @@ struct ScriptCommand {
   std::vector<std::string> args;
 };
 
-// Parses one command per line; '#' starts a comment. Returns false and an
-// error text for an unknown command or bad arguments.
+// Parses one command per line; '#' starts a comment. Commands: wait S,
+// key NAME, down NAME, up NAME, mouse X Y, click left|right, dblclick and
+// joy X Y BUTTONS (joystick 0: axes 0..65535, button n as bit n-1; the first
+// joy plugs it in). Returns false and an error text for an unknown command
+// or bad arguments.
 bool Script_Parse(std::istream& in, std::vector<ScriptCommand>& out, std::string& error);
 // The Windows virtual-key code of a key name without its prefix ("RETURN",
 // "F1", "Z"), or 0.

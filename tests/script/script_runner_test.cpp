@@ -6,6 +6,7 @@
 #include "app/script_runner.h"
 #include "engine/qz_system.h"
 #include "platform/headless.h"
+#include "platform/headless_input.h"
 
 TEST(ScriptReader, ReadsCommandsAndRejectsBadLines) {
   std::istringstream good("# a comment\nwait 1.5\n\nkey RETURN  # trailing comment\ndown LEFT\nup F2\n");
@@ -41,4 +42,47 @@ TEST(ScriptRun, ReportsScenesAndTheExitCode) {
   std::ostringstream log;
   EXPECT_EQ(Script_Run(script, log), 0);
   EXPECT_EQ(log.str(), "scene 1 t=0.000\nscene 2 t=1.000\nscene 1 t=1.517\nexit 0\n");
+}
+
+TEST(ScriptReader, ReadsTheMouseAndJoystickCommands) {
+  std::istringstream good("mouse 400 300\nclick left\nclick right\ndblclick\njoy 0 65535 3\n");
+  std::vector<ScriptCommand> script;
+  std::string error;
+  ASSERT_TRUE(Script_Parse(good, script, error)) << error;
+  EXPECT_EQ(script.size(), 5u);
+  for (const char* bad : {"mouse 1", "mouse -1 2", "mouse 70000 0", "mouse 1.5 2", "click", "click middle",
+                          "dblclick left", "joy 1 2", "joy 65536 0 0", "joy a b c", "joy 1 2 -3"}) {
+    std::istringstream in(bad);
+    std::vector<ScriptCommand> out;
+    EXPECT_FALSE(Script_Parse(in, out, error)) << bad;
+  }
+}
+
+// The mouse commands reach the window procedure as the system would send
+// them; the joystick command plugs joystick 0 in and moves it.
+TEST(ScriptRun, DrivesTheMouseAndTheJoystick) {
+  namespace hl = plat::headless;
+  hl::ResetAll();
+  QuitDone = 0;
+  std::istringstream in(
+      "wait 0.2\nmouse 123 456\nclick right\ndblclick\njoy 100 200 0\nwait 0.1\njoy 65535 7 2\nwait 0.1\n");
+  std::vector<ScriptCommand> script;
+  std::string error;
+  ASSERT_TRUE(Script_Parse(in, script, error)) << error;
+  std::ostringstream log;
+  EXPECT_EQ(Script_Run(script, log), 0);
+  EXPECT_EQ(MouseX, 123);
+  EXPECT_EQ(MouseY, 456);
+  std::vector<plat::Msg> mouse;
+  for (const plat::Message& m : hl::DispatchedMessages())
+    if (m.type >= plat::Msg::LButtonDown && m.type <= plat::Msg::RButtonDblClk) mouse.push_back(m.type);
+  using plat::Msg;
+  EXPECT_EQ(mouse, (std::vector<Msg>{Msg::RButtonDown, Msg::RButtonUp, Msg::LButtonDown, Msg::LButtonUp,
+                                     Msg::LButtonDblClk, Msg::LButtonUp}));
+  plat::JoystickReading stick;
+  ASSERT_TRUE(plat::ReadJoystick(0, stick));
+  EXPECT_EQ(stick.x, 65535u);
+  EXPECT_EQ(stick.y, 7u);
+  EXPECT_EQ(stick.buttons, 2u);
+  EXPECT_FALSE(plat::ReadJoystick(1, stick));
 }
