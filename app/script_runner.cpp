@@ -13,6 +13,7 @@
 #include "game/program.h"
 #include "platform/encoding.h"
 #include "platform/headless.h"
+#include "platform/headless_display.h"
 #include "platform/headless_input.h"
 
 namespace {
@@ -32,11 +33,33 @@ constexpr KeyName kKeyNames[] = {
 // One step of a running script: post a message, let time pass, or move
 // joystick 0.
 struct Action {
-  enum Kind { Post, Wait, Joystick } kind;
+  enum Kind { Post, Wait, Joystick, Shot } kind;
   plat::Message message;
   int64_t micros = 0;
+  // A wait ends at a moment of the virtual clock: frames that sleep move the
+  // clock too, and that time counts.
+  int64_t deadline = -1;
   uint32_t stickX = 0, stickY = 0, stickButtons = 0;
+  std::string path;
 };
+
+Action PostAction(const plat::Message& m) {
+  Action a{};
+  a.kind = Action::Post;
+  a.message = m;
+  return a;
+}
+Action WaitAction(int64_t micros) {
+  Action a{};
+  a.kind = Action::Wait;
+  a.micros = micros;
+  return a;
+}
+Action OtherAction(Action::Kind kind) {
+  Action a{};
+  a.kind = kind;
+  return a;
+}
 
 constexpr int64_t kKeyHoldMicros = 17000;  // longer than one frame interval
 constexpr uint32_t kCoordinateMax = 65535;
@@ -71,6 +94,7 @@ bool ValidArguments(const ScriptCommand& c) {
     return count == 2 && ParseCount(c.args[0], kCoordinateMax, n) && ParseCount(c.args[1], kCoordinateMax, n);
   if (c.verb == "click") return count == 1 && (c.args[0] == "left" || c.args[0] == "right");
   if (c.verb == "dblclick") return count == 0;
+  if (c.verb == "shot") return count == 1;
   if (c.verb == "joy")
     return count == 3 && ParseCount(c.args[0], plat::JoystickAxisMax, n) &&
            ParseCount(c.args[1], plat::JoystickAxisMax, n) && ParseCount(c.args[2], UINT32_MAX, n);
@@ -78,41 +102,45 @@ bool ValidArguments(const ScriptCommand& c) {
 }
 
 void PostThenHold(std::deque<Action>& out, plat::Msg type) {
-  out.push_back({Action::Post, {type, 0, 0}, 0});
-  out.push_back({Action::Wait, {}, kKeyHoldMicros});
+  out.push_back(PostAction({type, 0, 0}));
+  out.push_back(WaitAction(kKeyHoldMicros));
 }
 
 void AppendActions(const ScriptCommand& c, std::deque<Action>& out) {
   if (c.verb == "wait") {
     int64_t us = 0;
     ParseSeconds(c.args[0], us);
-    out.push_back({Action::Wait, {}, us});
+    out.push_back(WaitAction(us));
   } else if (c.verb == "key") {
     uint32_t vk = static_cast<uint32_t>(Script_VirtualKey(c.args[0]));
-    out.push_back({Action::Post, {plat::Msg::KeyDown, vk, 0}, 0});
-    out.push_back({Action::Wait, {}, kKeyHoldMicros});
-    out.push_back({Action::Post, {plat::Msg::KeyUp, vk, 0}, 0});
+    out.push_back(PostAction({plat::Msg::KeyDown, vk, 0}));
+    out.push_back(WaitAction(kKeyHoldMicros));
+    out.push_back(PostAction({plat::Msg::KeyUp, vk, 0}));
   } else if (c.verb == "down" || c.verb == "up") {
     uint32_t vk = static_cast<uint32_t>(Script_VirtualKey(c.args[0]));
-    out.push_back({Action::Post, {c.verb == "down" ? plat::Msg::KeyDown : plat::Msg::KeyUp, vk, 0}, 0});
+    out.push_back(PostAction({c.verb == "down" ? plat::Msg::KeyDown : plat::Msg::KeyUp, vk, 0}));
   } else if (c.verb == "mouse") {
     uint32_t x = 0, y = 0;
     ParseCount(c.args[0], kCoordinateMax, x);
     ParseCount(c.args[1], kCoordinateMax, y);
-    out.push_back({Action::Post, {plat::Msg::MouseMove, x, y}, 0});
+    out.push_back(PostAction({plat::Msg::MouseMove, x, y}));
   } else if (c.verb == "click") {
     bool left = c.args[0] == "left";
     PostThenHold(out, left ? plat::Msg::LButtonDown : plat::Msg::RButtonDown);
-    out.push_back({Action::Post, {left ? plat::Msg::LButtonUp : plat::Msg::RButtonUp, 0, 0}, 0});
+    out.push_back(PostAction({left ? plat::Msg::LButtonUp : plat::Msg::RButtonUp, 0, 0}));
   } else if (c.verb == "dblclick") {
     // The system turns the second press of a double click into its own
     // message in place of a button-down.
     PostThenHold(out, plat::Msg::LButtonDown);
     PostThenHold(out, plat::Msg::LButtonUp);
     PostThenHold(out, plat::Msg::LButtonDblClk);
-    out.push_back({Action::Post, {plat::Msg::LButtonUp, 0, 0}, 0});
+    out.push_back(PostAction({plat::Msg::LButtonUp, 0, 0}));
+  } else if (c.verb == "shot") {
+    Action a = OtherAction(Action::Shot);
+    a.path = c.args[0];
+    out.push_back(a);
   } else if (c.verb == "joy") {
-    Action a{Action::Joystick, {}, 0};
+    Action a = OtherAction(Action::Joystick);
     ParseCount(c.args[0], plat::JoystickAxisMax, a.stickX);
     ParseCount(c.args[1], plat::JoystickAxisMax, a.stickY);
     ParseCount(c.args[2], UINT32_MAX, a.stickButtons);
@@ -184,18 +212,23 @@ int Script_Run(const std::vector<ScriptCommand>& script, std::ostream& log) {
         actions.pop_front();
         return;
       }
+      if (a.kind == Action::Shot) {
+        if (!hl::SavePresentedBmp(a.path)) log << "shot failed: " << a.path << std::endl;
+        actions.pop_front();
+        continue;
+      }
       if (a.kind == Action::Joystick) {
         hl::SetJoystick(0, a.stickX, a.stickY, a.stickButtons);
         actions.pop_front();
         continue;
       }
-      if (a.micros <= 0) {
+      if (a.deadline < 0) a.deadline = hl::NowMicros() + a.micros;
+      int64_t left = a.deadline - hl::NowMicros();
+      if (left <= 0) {
         actions.pop_front();
         continue;
       }
-      int64_t step = a.micros < 1000 ? a.micros : 1000;
-      a.micros -= step;
-      hl::AdvanceMicros(step);
+      hl::AdvanceMicros(left < 1000 ? left : 1000);
       return;
     }
     // The script is over: close the window as a user would.

@@ -12,3 +12,14 @@ int Paused;
 int ContinuePrompt;
 int GameOver;
 int HiScore;
+
+void Options_SetDefaults() {
+  BackgroundOff = 0;
+  MouseMode = 0;
+  KeyboardMode = 1;
+  AdditiveEffects = 1;
+  NoDeath = 0;
+  ShipType = 0;
+}
+int ModeFlagA;
+int ModeFlagB;

@@ -14,3 +14,10 @@ extern int ContinuePrompt;
 // 1 once the game is over, until the next game's reset.
 extern int GameOver;
 extern int HiScore;
+
+// The options as the title and the T command leave them: background on,
+// keyboard control, additive explosions, death on, the first ship.
+void Options_SetDefaults();
+// Set by the title's Enter to 1 and 0; scoring and a few attacks test them.
+extern int ModeFlagA;
+extern int ModeFlagB;

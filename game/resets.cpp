@@ -5,3 +5,9 @@
 void Game_ResetNew() {}
 void Game_ResetCommon() {}
 void Game_ResetStageContent() {}
+
+void Game_ResetForNewGame() {
+  Game_ResetNew();
+  Game_ResetCommon();
+  Game_ResetStageContent();
+}

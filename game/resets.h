@@ -5,3 +5,5 @@
 void Game_ResetNew();
 void Game_ResetCommon();
 void Game_ResetStageContent();
+// A new game from the title or a replay: new, common, then content.
+void Game_ResetForNewGame();

@@ -157,9 +157,7 @@ void Game_OnKeyDown(int key) {
       qzSystem::Quit();
       break;
     case 'R':
-      Game_ResetNew();
-      Game_ResetCommon();
-      Game_ResetStageContent();
+      Game_ResetForNewGame();
       ReplayMode = 1;
       KeyboardMode = 1;
       MouseMode = 0;
@@ -172,12 +170,7 @@ void Game_OnKeyDown(int key) {
       break;
     case 'T':
       qzSound::StopMidi();
-      BackgroundOff = 0;
-      MouseMode = 0;
-      KeyboardMode = 1;
-      AdditiveEffects = 1;
-      NoDeath = 0;
-      ShipType = 0;
+      Options_SetDefaults();
       SceneNumber = 1;
       PreviousScene = 0;
       break;

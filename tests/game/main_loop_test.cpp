@@ -118,11 +118,12 @@ TEST_F(Program, InactiveWindowRunsNoFrames) {
   EXPECT_EQ(polls, 1);
 }
 
+// Stage scenes: unlike the menus they do not sleep inside their frame.
 class IdlePass : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
-    SceneNumber = 1;
+    SceneNumber = 2;
     PreviousScene = 0;
     AppActive = 1;
   }
@@ -133,7 +134,7 @@ TEST_F(IdlePass, FirstFrameFlagSurvivesPassesWithoutAFrame) {
   hl::AdvanceMs(20);
   ASSERT_TRUE(Game_IdlePass()) << "a frame is due";
   // Change the scene, then run passes before the next frame is due.
-  SceneNumber = 11;
+  SceneNumber = 3;
   PreviousScene = 0;
   for (int i = 0; i < 5; ++i) {
     hl::AdvanceMs(1);
@@ -143,7 +144,7 @@ TEST_F(IdlePass, FirstFrameFlagSurvivesPassesWithoutAFrame) {
   hl::AdvanceMs(20);
   EXPECT_TRUE(Game_IdlePass());
   EXPECT_EQ(SceneFirstFrame, 0) << "cleared once the new scene's first frame ran";
-  EXPECT_EQ(PreviousScene, 11);
+  EXPECT_EQ(PreviousScene, 3);
 }
 
 TEST_F(IdlePass, DoubleClickLastsUntilAFrameRuns) {

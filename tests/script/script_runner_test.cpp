@@ -1,4 +1,5 @@
 // zv-script's reader and a scripted run of the real program.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -41,7 +42,13 @@ TEST(ScriptRun, ReportsScenesAndTheExitCode) {
   ASSERT_TRUE(Script_Parse(in, script, error));
   std::ostringstream log;
   EXPECT_EQ(Script_Run(script, log), 0);
-  EXPECT_EQ(log.str(), "scene 1 t=0.000\nscene 2 t=1.000\nscene 1 t=1.517\nexit 0\n");
+  // The key is seen at the first pass after the wait; a menu frame may have
+  // slept up to 20 ms past it.
+  EXPECT_THAT(log.str(), ::testing::MatchesRegex(
+                             "scene 1 t=0\\.000\n"
+                             "scene 2 t=1\\.0[0-2][0-9]\n"
+                             "scene 1 t=1\\.5[1-4][0-9]\n"
+                             "exit 0\n"));
 }
 
 TEST(ScriptReader, ReadsTheMouseAndJoystickCommands) {
