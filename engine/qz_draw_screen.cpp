@@ -4,6 +4,7 @@
 #include "engine/qz_draw.h"
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_draw_tables.h"
+#include "engine/qz_input.h"
 #include "engine/qz_system.h"
 #include "engine/qz_text.h"
 #include "platform/window.h"
@@ -166,6 +167,7 @@ int Screen(int width, int height, int memoryMode) {
   PresentRect = {WindowX, WindowY, WindowX + width, WindowY + height};
 
   qzSystem::InitInput();
+  qzSystem::InitJoystick();
 
   if (CursorClipOption) qzSystem::ClipCursorToScreen();
   return 1;

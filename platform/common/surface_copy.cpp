@@ -6,6 +6,10 @@
 
 #include "platform/common/surface_store.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -14,14 +18,40 @@ bool Inside(const Surface& s, const Rect& r) {
          r.left <= r.right && r.top <= r.bottom;
 }
 
-// One row of a keyed copy. Written as a select over whole rows so that the
-// compiler turns it into vector compares and blends.
+// One row of a keyed copy, the hot path of every frame: eight pixels at a
+// time where the processor offers it, as a compare and a blend.
 inline void KeyedRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int n, uint16_t key) {
-  for (int i = 0; i < n; ++i) dst[i] = src[i] == key ? dst[i] : src[i];
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i transparent = _mm_cmpeq_epi16(s, k);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s)));
+  }
+#endif
+  for (; i < n; ++i)
+    if (src[i] != key) dst[i] = src[i];
 }
 inline void KeyedRangeRow(uint16_t* __restrict dst, const uint16_t* __restrict src, int n,
                           uint16_t low, uint16_t high) {
   for (int i = 0; i < n; ++i) dst[i] = (src[i] >= low && src[i] <= high) ? dst[i] : src[i];
+}
+
+// One row of a colour fill; a plain store loop would go one pixel at a time.
+inline void FillRow(uint16_t* dst, int n, uint16_t pixel) {
+  if ((pixel & 0xFF) == (pixel >> 8)) {  // black, white and the like: a byte fill
+    std::memset(dst, pixel & 0xFF, static_cast<size_t>(n) * 2);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi16(static_cast<short>(pixel));
+  for (; i + 8 <= n; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+  for (; i < n; ++i) dst[i] = pixel;
 }
 
 void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, bool keyed) {
@@ -121,6 +151,13 @@ DisplayResult BltFast(Surface* destination, int x, int y, Surface* source, const
   const int h = sourceRect.bottom - sourceRect.top;
   if (w == 0 || h == 0) return DisplayResult::Ok;
   if (!Inside(*destination, Rect{x, y, x + w, y + h})) return DisplayResult::Failed;
+  // Whole rows between surfaces of one pitch (the present): one block copy,
+  // padding included.
+  if (!keyed && destination != source && x == 0 && sourceRect.left == 0 && w == source->width &&
+      w == destination->width && source->pitch == destination->pitch) {
+    std::memcpy(destination->Row(y), source->Row(sourceRect.top), static_cast<size_t>(source->pitch) * h * 2);
+    return DisplayResult::Ok;
+  }
   if (destination == source) {
     CopyWithinSurface(*destination, x, y, sourceRect, keyed);
   } else {
@@ -179,7 +216,12 @@ DisplayResult ColorFill(Surface* destination, const Rect& rect, uint16_t pixel) 
   if (destination->lost) return DisplayResult::SurfaceLost;
   if (destination->Busy() || !Inside(*destination, rect)) return DisplayResult::Failed;
   const int w = rect.right - rect.left;
-  for (int y = rect.top; y < rect.bottom; ++y) std::fill_n(destination->Row(y) + rect.left, w, pixel);
+  if (w == destination->width && rect.bottom > rect.top) {
+    // Whole rows (the clear of every frame): one fill, padding included.
+    FillRow(destination->Row(rect.top), destination->pitch * (rect.bottom - rect.top), pixel);
+    return DisplayResult::Ok;
+  }
+  for (int y = rect.top; y < rect.bottom; ++y) FillRow(destination->Row(y) + rect.left, w, pixel);
   return DisplayResult::Ok;
 }
 

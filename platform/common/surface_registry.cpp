@@ -22,6 +22,7 @@ void ReleaseSurface(Surface* surface) {
 }
 
 int LiveSurfaceTotal() { return static_cast<int>(Live().size()); }
+bool IsLiveSurface(const Surface* surface) { return Live().count(const_cast<Surface*>(surface)) != 0; }
 
 void ForEachLiveSurface(void (*visit)(Surface& surface)) {
   for (auto& [raw, owned] : Live()) visit(*raw);
@@ -29,6 +30,10 @@ void ForEachLiveSurface(void (*visit)(Surface& surface)) {
 
 DisplayResult CopyToPrimary(Surface* primary, const Rect& destRect, Surface* backBuffer, const Rect& sourceRect) {
   if (!primary || !primary->primary) return DisplayResult::Failed;
+  // The usual case, the whole screen at its own size, is a plain copy.
+  if (destRect.right - destRect.left == sourceRect.right - sourceRect.left &&
+      destRect.bottom - destRect.top == sourceRect.bottom - sourceRect.top)
+    return BltFast(primary, destRect.left, destRect.top, backBuffer, sourceRect, false);
   return BltStretch(primary, destRect, backBuffer, sourceRect, false, nullptr);
 }
 

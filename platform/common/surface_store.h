@@ -49,6 +49,7 @@ std::unique_ptr<Surface> MakeSurface(int width, int height, const PixelMasks& ma
 // over; ReleaseSurface ends them.
 Surface* KeepSurface(std::unique_ptr<Surface> surface);
 int LiveSurfaceTotal();
+bool IsLiveSurface(const Surface* surface);
 void ForEachLiveSurface(void (*visit)(Surface& surface));
 // The copy of the back buffer onto the primary surface, the first half of a
 // present; showing the primary is the backend's.

@@ -34,7 +34,7 @@ struct State {
   int devices = 0;
   bool exclusive = false;
   std::vector<headless::ModeRequest> modeRequests;
-  headless::PresentedPicture presented;
+  Surface* shownPrimary = nullptr;  // the screen: the primary last presented
   int presents = 0;
   int vblankWaits = 0;
   int flipsToDesktop = 0;
@@ -173,14 +173,8 @@ DisplayResult PresentToPrimary(Surface* primary, const Rect& destRect, Surface* 
                                const Rect& sourceRect) {
   DisplayResult r = CopyToPrimary(primary, destRect, backBuffer, sourceRect);
   if (r != DisplayResult::Ok) return r;
-  State& s = S();
-  ++s.presents;
-  s.presented.width = primary->width;
-  s.presented.height = primary->height;
-  s.presented.masks = primary->masks;
-  s.presented.pixels.resize(static_cast<size_t>(primary->width) * primary->height);
-  for (int y = 0; y < primary->height; ++y)
-    std::copy_n(primary->Row(y), primary->width, &s.presented.pixels[static_cast<size_t>(y) * primary->width]);
+  ++S().presents;
+  S().shownPrimary = primary;
   return DisplayResult::Ok;
 }
 
@@ -222,13 +216,24 @@ void LoseAllSurfaces() {
 }
 
 std::vector<ModeRequest> DisplayModeRequests() { return S().modeRequests; }
-PresentedPicture Presented() { return S().presented; }
+PresentedPicture Presented() {
+  PresentedPicture p;
+  const Surface* primary = S().shownPrimary;
+  if (!primary || !IsLiveSurface(primary)) return p;
+  p.width = primary->width;
+  p.height = primary->height;
+  p.masks = primary->masks;
+  p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+  for (int y = 0; y < p.height; ++y)
+    std::copy_n(primary->Row(y), p.width, &p.pixels[static_cast<size_t>(y) * p.width]);
+  return p;
+}
 int PresentCount() { return S().presents; }
 int VerticalBlankWaits() { return S().vblankWaits; }
 int FlipToDesktopCount() { return S().flipsToDesktop; }
 
 bool SavePresentedBmp(const std::string& path) {
-  const PresentedPicture& p = S().presented;
+  const PresentedPicture p = Presented();
   if (p.width <= 0 || p.height <= 0) return false;
   Bitmap b;
   b.width = p.width;

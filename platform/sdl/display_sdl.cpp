@@ -182,7 +182,12 @@ DisplayResult GetPixelFormat(Surface* surface, PixelMasks* masks) {
 
 DisplayResult PresentToPrimary(Surface* primary, const Rect& destRect, Surface* backBuffer,
                                const Rect& sourceRect) {
-  DisplayResult r = CopyToPrimary(primary, destRect, backBuffer, sourceRect);
+  // The primary surface is the window's client area, while the picture's
+  // place comes in screen coordinates (the window's position on the desktop).
+  int wx = 0, wy = 0;
+  if (SDL_Window* window = sdl::MainSdlWindow()) SDL_GetWindowPosition(window, &wx, &wy);
+  const Rect local{destRect.left - wx, destRect.top - wy, destRect.right - wx, destRect.bottom - wy};
+  DisplayResult r = CopyToPrimary(primary, local, backBuffer, sourceRect);
   if (r != DisplayResult::Ok) return r;
   // The device whose mode was set shows the primary surface.
   DisplayDevice* device = S().shown;

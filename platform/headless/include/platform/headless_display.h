@@ -51,7 +51,8 @@ struct ModeRequest {
 };
 std::vector<ModeRequest> DisplayModeRequests();
 
-// The picture on the screen: the primary surface after the last present.
+// The picture on the screen: the primary surface as the last present left it
+// (empty before the first present and after the screen is released).
 struct PresentedPicture {
   int width = 0;
   int height = 0;
