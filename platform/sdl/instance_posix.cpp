@@ -44,8 +44,9 @@ std::string LockPath(const char* name) {
 sockaddr_un SocketAddress(const char* name, socklen_t& len) {
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
-  // Abstract namespace: no file to clean up after a crash.
-  std::string id = SafeName(name);
+  // Abstract namespace: no file to clean up after a crash. Named after the
+  // lock file, so that the copy holding that lock is the one asked.
+  std::string id = LockPath(name);
   size_t n = std::min(id.size(), sizeof(addr.sun_path) - 2);
   std::memcpy(addr.sun_path + 1, id.data(), n);
   len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);

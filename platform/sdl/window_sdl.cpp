@@ -140,8 +140,16 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
   if (!sdl::EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return false;
   gWakeEvent = SDL_RegisterEvents(1);
   gProc = proc;
-  gWindow = SDL_CreateWindow(titleUtf8, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, logicalWidth,
-                             logicalHeight, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN);
+  // A borderless window as large as the desktop at its origin, full screen
+  // where a window manager offers it; the picture is scaled into it.
+  int width = logicalWidth, height = logicalHeight;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height,
+                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!gWindow) return false;
   // The screen saver would start over a game that only reads the keyboard.
   SDL_DisableScreenSaver();

@@ -15,6 +15,9 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 export SDL_AUDIODRIVER=dummy
+# A lock folder of our own, so that a copy of the game running elsewhere on
+# this machine does not count as the first copy.
+export XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$work"
@@ -30,6 +33,17 @@ if [ -z "$win" ]; then
   echo "no window titled 'Zor Vadin' appeared"; cat "$work/first.log"; kill $pid; exit 1
 fi
 echo "window $win is up"
+geometry=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Geometry | awk '{print $2}')
+for _ in $(seq 30); do
+  [ "$geometry" = "1024x768" ] && break
+  sleep 0.1
+  win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | tail -1)
+  geometry=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Geometry | awk '{print $2}')
+done
+if [ "$geometry" != "1024x768" ]; then
+  echo "window is $geometry, not the whole 1024x768 screen"; kill $pid; exit 1
+fi
+echo "window covers the screen"
 
 # A second copy must end at once with exit code 0.
 start=$(date +%s%N)
@@ -43,7 +57,10 @@ echo "second copy exited 0 after ${elapsed} ms"
 kill -0 $pid 2>/dev/null || { echo "first copy died"; cat "$work/first.log"; exit 1; }
 
 sleep 1
+# The renderer may have replaced the window since it first appeared.
+win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | tail -1)
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" Escape
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then
