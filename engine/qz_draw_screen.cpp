@@ -5,6 +5,7 @@
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_draw_tables.h"
 #include "engine/qz_input.h"
+#include "engine/qz_sound.h"
 #include "engine/qz_system.h"
 #include "engine/qz_text.h"
 #include "platform/window.h"
@@ -166,6 +167,10 @@ int Screen(int width, int height, int memoryMode) {
   ScreenRect = {0, 0, width, height};
   PresentRect = {WindowX, WindowY, WindowX + width, WindowY + height};
 
+  // The other services start here too; each reports its own failures.
+  qzSound::Init();
+  qzSound::ResetObjects();
+  qzSound::InitMidi();
   qzSystem::InitInput();
   qzSystem::InitJoystick();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/qz_draw.h"
+#include "engine/qz_sound.h"
 #include "engine/qz_system.h"
 #include "platform/encoding.h"
 #include "platform/headless.h"
@@ -75,7 +76,10 @@ class ScreenTest : public ::testing::Test {
     qzDraw::SetColorKey(0);
     qzDraw::SetScreenDepth(16, 0, 0);
   }
-  void TearDown() override { qzDraw::Release(); }
+  void TearDown() override {
+    qzSound::Release();
+    qzDraw::Release();
+  }
 
   void Up(int width = kWidth, int height = kHeight) {
     ASSERT_EQ(qzDraw::Screen(width, height, 2), 1);

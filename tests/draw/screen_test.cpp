@@ -117,7 +117,8 @@ TEST_F(ScreenTest, SetUpMakesTheInternalObjectsAndScreenRectangles) {
   EXPECT_EQ(ScreenRect.right, kWidth);
   EXPECT_EQ(PresentRect.bottom, kHeight);
   EXPECT_TRUE(hl::ExclusiveFullScreen());
-  // The input side is started: every wait timer unarmed.
+  // Sound and input are started: a sound device, every wait timer unarmed.
+  EXPECT_EQ(SoundReady, 1);
   EXPECT_EQ(WaitTimers[11], WaitTimerUnarmed);
   EXPECT_EQ(hl::DisplayModeRequests().size(), 1u);
   EXPECT_EQ(hl::DisplayModeRequests()[0].bitsPerPixel, 16);
@@ -157,6 +158,7 @@ TEST_F(ScreenTest, EveryFailingStepShowsItsMessage) {
     SetUp();
     ScreenRect = {};
     WaitTimers[3] = 5;
+    SoundReady = 0;
     std::strcpy(SpriteObjectTable[4].name, "untouched");
     step.arrange();
     EXPECT_EQ(qzDraw::Screen(kWidth, kHeight, 2), 0);
@@ -166,6 +168,7 @@ TEST_F(ScreenTest, EveryFailingStepShowsItsMessage) {
     EXPECT_EQ(ErrorFlag, 1);
     EXPECT_EQ(ScreenRect.right, 0);
     EXPECT_EQ(WaitTimers[3], 5u);
+    EXPECT_EQ(SoundReady, 0);
     EXPECT_STREQ(SpriteObjectTable[4].name, "untouched");
     SpriteObjectTable[4].name[0] = '\0';
     // Release gives back what was made and skips the rest.
