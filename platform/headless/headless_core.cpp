@@ -9,6 +9,7 @@
 #include "platform/common/key_state_internal.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
+#include "platform/headless_audio.h"
 #include "platform/instance.h"
 #include "platform/window.h"
 
@@ -59,7 +60,10 @@ bool PopQueued(Message& out) {
 }
 
 // An empty queue lets time pass: the driver decides how, or 1 ms goes by.
+// Sound and music are brought up to the clock first, so that the end of a
+// song reaches the queue as it would from the audio thread.
 void Idle() {
+  headless::PumpAudio();
   if (S().driver) S().driver();
   else S().nowUs += 1000;
 }
