@@ -5,6 +5,7 @@
 
 #include "platform/common/key_state_internal.h"
 #include "platform/dialog.h"
+#include "platform/sdl/display_sdl.h"
 #include "platform/sdl/instance_posix.h"
 #include "platform/sdl/keymap_sdl.h"
 #include "platform/sdl/sdl_internal.h"
@@ -67,6 +68,10 @@ void Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MOVED:
           PushLocal({Msg::Move, static_cast<uint32_t>(e.window.data1) & 0xFFFF,
                      static_cast<uint32_t>(e.window.data2) & 0xFFFF});
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // A paused stage presents nothing; the screen keeps its last picture.
+          sdl::RepaintScreen();
           break;
         case SDL_WINDOWEVENT_CLOSE:
           PushLocal({Msg::Close, 0, 0});
