@@ -23,4 +23,27 @@ inline plat::DisplayResult RestoreIfLost(plat::DisplayResult r) {
 // A record back to its free state: no surface, empty name, start values.
 void MakeFree(SpriteObject& record);
 
+// The walk shared by the software copies: the source rectangle placed at
+// (x, y), cut to ClipRect, to BackBuffer and to the source picture (callers
+// may name rectangles beyond their picture), with both surfaces locked.
+struct SoftwareFrame {
+  plat::Surface* sourceSurface = nullptr;
+  plat::LockedSurface sourceLock, backLock;
+  int x = 0, y = 0;           // first destination pixel
+  int left = 0, top = 0;      // first source pixel
+  int width = 0, height = 0;  // walked columns and rows, 0 or more
+  const uint16_t* SourceRow(int j) const {
+    return sourceLock.pixels + static_cast<size_t>(top + j) * (sourceLock.pitch / 2) + left;
+  }
+  uint16_t* BackRow(int j) const {
+    return backLock.pixels + static_cast<size_t>(y + j) * (backLock.pitch / 2) + x;
+  }
+};
+enum class FrameOpen { Outside, LockFailed, Locked };
+// Outside: nothing to draw, nothing locked. LockFailed: nothing locked.
+FrameOpen OpenSoftwareFrame(int x, int y, int object, int left, int top, int right, int bottom,
+                            SoftwareFrame* frame);
+// Unlocks the source, then BackBuffer.
+void CloseSoftwareFrame(const SoftwareFrame& frame);
+
 }  // namespace qzDraw::detail
