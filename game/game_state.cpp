@@ -23,3 +23,4 @@ void Options_SetDefaults() {
 }
 int ModeFlagA;
 int ModeFlagB;
+int ContinueDeclined;

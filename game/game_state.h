@@ -21,3 +21,5 @@ void Options_SetDefaults();
 // Set by the title's Enter to 1 and 0; scoring and a few attacks test them.
 extern int ModeFlagA;
 extern int ModeFlagB;
+// 1 once the continue prompt has been answered N.
+extern int ContinueDeclined;

@@ -9,3 +9,11 @@ int VolleyActive, VolleyCounter;
 int BombActive, BombTick;
 ReplayFrame ReplayBuffer[ReplayCapacity];
 int ReplayIndex;
+
+int PlayerAlive;
+int PlayerRespawn, RespawnCounter;
+int Lives;
+int BombStock;
+int Score;
+int SideShots;
+int PowerItemCount;

@@ -31,3 +31,17 @@ constexpr int ReplayCapacity = 60000;
 extern ReplayFrame ReplayBuffer[ReplayCapacity];
 // The next record to write or to play back, 0 to ReplayCapacity.
 extern int ReplayIndex;
+
+// ---- the ship's life, lives, bombs and score ----
+// 1 while the ship is alive; an enemy bullet that reaches it sets 0.
+extern int PlayerAlive;
+// 1 during the invulnerable phase after a death or a continue, and its frame
+// count.
+extern int PlayerRespawn, RespawnCounter;
+extern int Lives;
+extern int BombStock;
+extern int Score;
+// 1 while the power item's side shots are on; every death frame turns them
+// off and zeroes the collected count.
+extern int SideShots;
+extern int PowerItemCount;

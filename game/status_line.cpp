@@ -1,0 +1,58 @@
+// Each figure is printed with a fixed field width and drawn character by
+// character; a value wider than its field shows only its leading
+// characters, and a negative lives or bomb figure is not shown at all.
+#include "game/status_line.h"
+
+#include <cstdio>
+
+#include "engine/qz_draw.h"
+#include "game/game_state.h"
+#include "game/screen_layout.h"
+#include "game/sprite_assets.h"
+#include "player/player_state.h"
+
+namespace {
+
+constexpr int kLargeDigitWidth = 20, kLargeDigitHeight = 25;
+constexpr int kSmallDigitY = 6;
+constexpr int kSmallDigitStep = 10;
+// Small digit d of the MYMY sheet sits at (8 + 7d, 70), 7x10.
+constexpr int kSmallDigitLeft = 8, kSmallDigitWidth = 7, kSmallRowTop = 70, kSmallRowBottom = 80;
+constexpr int kLivesLabelLeft = 200, kBombsLabelLeft = 170, kLabelWidth = 24;
+
+void DrawLargeDigits(int value, int x) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%09d", value);
+  for (int i = 0; i < 9; ++i) {
+    const int d = text[i] - '0';
+    qzDraw::Blit(x + kLargeDigitWidth * i, 0, SpriteAssets::SUJI09, kLargeDigitWidth * d, 0,
+                 kLargeDigitWidth * d + kLargeDigitWidth, kLargeDigitHeight);
+  }
+}
+
+void DrawSmallDigits(const char* format, int width, int value, int x) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  for (int i = 0; i < width; ++i) {
+    const int left = kSmallDigitLeft + kSmallDigitWidth * (text[i] - '0');
+    qzDraw::Blit(x + kSmallDigitStep * i, kSmallDigitY, SpriteAssets::MYMY, left, kSmallRowTop,
+                 left + kSmallDigitWidth, kSmallRowBottom);
+  }
+}
+
+void DrawLabel(int left, int x) {
+  qzDraw::Blit(x, kSmallDigitY, SpriteAssets::MYMY, left, kSmallRowTop, left + kLabelWidth, kSmallRowBottom);
+}
+
+}  // namespace
+
+void Hud_DrawScore() {
+  DrawLargeDigits(Score, ScreenLayout.statusScoreX);
+  DrawSmallDigits("%09d", 9, HiScore, ScreenLayout.statusHiScoreX);
+  if (Lives >= 0) DrawSmallDigits("%03d", 3, Lives, ScreenLayout.statusLivesX);
+  if (BombStock >= 0) DrawSmallDigits("%02d", 2, BombStock, ScreenLayout.statusBombsX);
+  // The layout set lists the label x's as (570, 490): 570 is where the bomb
+  // label stands, 490 the lives label.
+  DrawLabel(kBombsLabelLeft, ScreenLayout.statusIconLivesX);
+  DrawLabel(kLivesLabelLeft, ScreenLayout.statusIconBombsX);
+}
