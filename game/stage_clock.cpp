@@ -1,0 +1,4 @@
+#include "game/stage_clock.h"
+
+float StageClock;
+int SceneFrameCount;

@@ -1,0 +1,10 @@
+// The clock of the running stage and its frame count, both started again
+// by every per-stage reset.
+#pragma once
+
+// Stage time in units that each stage advances at its own rate; its windows
+// schedule enemies, bosses and background speeds.
+extern float StageClock;
+// Unpaused frames since the last per-stage reset; the stage music starts
+// when it becomes 1.
+extern int SceneFrameCount;
