@@ -1,0 +1,185 @@
+// The boss template over the scene-2 boss.
+#include <gtest/gtest.h>
+
+#include "engine/qz_random.h"
+#include "game/screen_layout.h"
+#include "game/sprite_assets.h"
+#include "platform/display.h"
+#include "stages/stage1/sc2_boss.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// Counts the non-black pixels of the back buffer inside a rectangle.
+int LitPixels(int left, int top, int right, int bottom) {
+  plat::LockedSurface s;
+  if (plat::LockSurface(BackBuffer, &s) != plat::DisplayResult::Ok) return -1;
+  int lit = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) lit += s.pixels[y * (s.pitch / 2) + x] != 0;
+  plat::UnlockSurface(BackBuffer);
+  return lit;
+}
+
+}  // namespace
+
+class Sc2BossTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Boss_ResetState(Sc2Boss);
+    Boss_ClearLocks(Sc2Boss);
+    FrameDelta = 1.0f / 60;
+  }
+};
+
+TEST_F(Sc2BossTest, ResetParksTheBossWithFullHitPoints) {
+  Sc2BossState.hitFlag = 1;
+  Sc2BossState.emitterCounters[11] = 5;
+  Sc2BossLargeBlasts[7].animFrame = 2;
+  Boss_ResetState(Sc2Boss);
+  EXPECT_EQ(Sc2BossState.x, -500);
+  EXPECT_EQ(Sc2BossState.y, 2550);
+  EXPECT_EQ(Sc2BossState.hp, 1020);
+  EXPECT_EQ(Sc2BossState.hitFlag, 0);
+  EXPECT_EQ(Sc2BossState.emitterCounters[11], 0);
+  for (const BossBlast& b : Sc2BossLargeBlasts) EXPECT_EQ(b.animFrame, 0);
+  EXPECT_EQ(Sc2BossIntro.y, 2550);
+  for (const LockOnTarget& t : Sc2BossLockOnTargetsR) {
+    EXPECT_EQ(t.x, -500);
+    EXPECT_EQ(t.y, 500);
+    EXPECT_EQ(t.locked, 0);
+  }
+}
+
+TEST_F(Sc2BossTest, PathWindowsOnTheirBorders) {
+  struct Case {
+    float timerBefore;  // the call adds 10 x FrameDelta
+    float xBefore, yBefore;
+    float expectX, expectY, expectTimer;
+  } cases[] = {
+      // 135 runs the entry step and then the hold, which places the boss.
+      {135 - 10.0f / 60, 0, -20, static_cast<float>(FieldX(180)), 0, 135},
+      // Past 241 the path clock returns to 138 after the hold placed it.
+      {241, 300, 40, 300 + 100.0f / 60 * 0, 40, 138},
+      // Between windows nothing moves.
+      {90.2f - 10.0f / 60, 50, 60, 50, 60, 90.2f},
+  };
+  for (const Case& c : cases) {
+    Sc2BossState.pathTimer = c.timerBefore;
+    Sc2BossState.x = c.xBefore;
+    Sc2BossState.y = c.yBefore;
+    Sc2Boss_Move();
+    EXPECT_NEAR(Sc2BossState.x, c.expectX, 1e-3) << c.timerBefore;
+    EXPECT_NEAR(Sc2BossState.y, c.expectY, 1e-3) << c.timerBefore;
+    EXPECT_NEAR(Sc2BossState.pathTimer, c.expectTimer, 1e-3) << c.timerBefore;
+  }
+}
+
+TEST_F(Sc2BossTest, IntroRisesAndIsParkedAboveTheScreen) {
+  Sc2BossState.pathTimer = 0;
+  Sc2Boss_Move();
+  EXPECT_EQ(Sc2BossIntro.y, BottomY(600));
+  EXPECT_EQ(Sc2BossIntro.speed, 400);
+  Sc2BossState.pathTimer = 22;
+  Sc2BossIntro.y = -470;
+  FrameDelta = 0.05f;  // rises 20 pixels
+  Sc2Boss_Move();
+  EXPECT_EQ(Sc2BossIntro.x, -500);
+  EXPECT_EQ(Sc2BossIntro.y, 2550);
+  EXPECT_EQ(Sc2BossIntro.speed, 0);
+}
+
+TEST_F(Sc2BossTest, SmokePuffsFollowTheHitPoints) {
+  // A transparent body, so that only the smoke reaches the back buffer.
+  SpriteAssets::BOSS11 = qzDraw::CreateObject(440, 360, 1);
+  struct Case {
+    float hp;
+    int puffs;
+  } cases[] = {{91, 0}, {90, 2}, {71, 2}, {70, 4}, {1, 4}, {0, 0}};
+  for (const Case& c : cases) {
+    Boss_ResetState(Sc2Boss);
+    Sc2BossState.x = FieldX(180);
+    Sc2BossState.y = 0;
+    Sc2BossState.hp = c.hp;
+    Sc2BossState.defeatTimer = -1e6f;  // keep a defeat from ending the stage
+    qzDraw::Clear();
+    Sc2Boss_Draw();
+    const int X = FieldX(180);
+    const int upper = LitPixels(X + 140, 50, X + 300, 130);
+    const int lower = LitPixels(X + 60, 100, X + 140, 180) + LitPixels(X + 300, 100, X + 380, 180);
+    EXPECT_EQ(upper > 0 ? 2 + (lower > 0 ? 2 : 0) : 0, c.puffs) << "hp " << c.hp;
+  }
+}
+
+TEST_F(Sc2BossTest, DrawTakesTheHitFlagAndStepsTheSmoke) {
+  Sc2BossState.hitFlag = 1;
+  Sc2BossState.smokeFrame = 9;
+  Sc2BossState.smokeCycle = 4;
+  Sc2Boss_Draw();
+  EXPECT_EQ(Sc2BossState.hitFlag, 0);
+  EXPECT_EQ(Sc2BossState.hitSeen, 1);
+  EXPECT_EQ(Sc2BossState.smokeFrame, 0);
+  EXPECT_EQ(Sc2BossState.smokeCycle, 0);
+  Sc2Boss_SetHit();
+  Sc2Boss_SetHit();
+  EXPECT_EQ(Sc2BossState.hitFlag, 1);
+}
+
+TEST_F(Sc2BossTest, BlastsMoveToRandomPlacesOverTheBoss) {
+  Sc2BossState.hp = 0;
+  Sc2BossState.x = 200;
+  Sc2BossState.y = 10;
+  qzRandom::Seed(77);
+  Sc2Boss_Defeat();
+  qzRandom::Seed(77);
+  for (const BossBlast& b : Sc2BossLargeBlasts) {
+    float x = 200 + static_cast<float>(qzRandom::Next() % 440 - 100);
+    float y = 10 + static_cast<float>(qzRandom::Next() % 360);
+    EXPECT_EQ(b.x, x);
+    EXPECT_EQ(b.y, y);
+    EXPECT_EQ(b.animFrame, 1);
+  }
+  for (const BossBlast& b : Sc2BossSmallBlasts) {
+    float x = 200 + static_cast<float>(qzRandom::Next() % 440 - 40);
+    float y = 10 + static_cast<float>(qzRandom::Next() % 360);
+    EXPECT_EQ(b.x, x);
+    EXPECT_EQ(b.y, y);
+  }
+}
+
+TEST_F(Sc2BossTest, DefeatStopsTheMusicBetween50And60AndEndsAbove70) {
+  qzSound::PlayMidi("MIDI/ZVMG1.MID", 1);
+  SceneNumber = PreviousScene = 2;
+  Sc2BossState.hp = -5;
+  FrameDelta = 0;  // the timer stays where the test puts it
+  struct Case {
+    float timer;
+    bool stopsMusic;
+    bool ends;
+  } cases[] = {{50, false, false}, {50.5f, true, false}, {60, false, false}, {70, false, false}, {70.01f, false, true}};
+  for (const Case& c : cases) {
+    if (!MidiOpen) qzSound::PlayMidi("MIDI/ZVMG1.MID", 1);
+    Sc2BossState.defeatTimer = c.timer;
+    Sc2Boss_Defeat();
+    EXPECT_EQ(MidiOpen == 0, c.stopsMusic) << c.timer;
+    EXPECT_EQ(SceneNumber == 3, c.ends) << c.timer;
+  }
+  EXPECT_EQ(PreviousScene, 0);
+  EXPECT_EQ(ScreenTransition.type, ShakenLineDissolve);
+  EXPECT_EQ(ScreenTransition.steps, 30);
+  EXPECT_EQ(ScreenTransition.level, 30);
+  EXPECT_EQ(ScreenTransition.direction, -1);
+}
+
+TEST_F(Sc2BossTest, LockMarksStayWhereTheyWereLocked) {
+  SpriteAssets::BOSS11 = qzDraw::CreateObject(440, 360, 1);
+  Sc2BossState.x = 400;
+  Sc2BossState.y = 100;
+  Sc2BossLockOnTargetsL[1] = LockOnTarget{300, 200, 1, 0};
+  qzDraw::Clear();
+  Sc2Boss_Draw();
+  EXPECT_GT(LitPixels(300, 200, 360, 260), 0);
+  EXPECT_EQ(LitPixels(FieldX(180), 400, ScreenLayout.fieldRight, 600 + ScreenLayout.bottomShiftY), 0);
+}
