@@ -46,9 +46,15 @@ inline int MixEights(uint16_t* __restrict back, const uint16_t* __restrict sourc
 // below, so that the saturating add stops exactly at full intensity.
 template <int Place>
 inline __m128i AddChannel(__m128i s, __m128i d) {
-  const __m128i a = _mm_slli_epi16(_mm_srli_epi16(s, Place), 11);
-  const __m128i b = _mm_slli_epi16(_mm_srli_epi16(d, Place), 11);
-  return _mm_slli_epi16(_mm_srli_epi16(_mm_adds_epu16(a, b), 11), Place);
+  if constexpr (Place == 11) {
+    // Already at the top: a mask does what the two shifts would.
+    const __m128i top = _mm_set1_epi16(static_cast<short>(0xF800));
+    return _mm_and_si128(_mm_adds_epu16(_mm_and_si128(s, top), _mm_and_si128(d, top)), top);
+  } else {
+    const __m128i a = _mm_slli_epi16(_mm_srli_epi16(s, Place), 11);
+    const __m128i b = _mm_slli_epi16(_mm_srli_epi16(d, Place), 11);
+    return _mm_slli_epi16(_mm_srli_epi16(_mm_adds_epu16(a, b), 11), Place);
+  }
 }
 
 // The addition for one channel layout, given by its three 5-bit places.
