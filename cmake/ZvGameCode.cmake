@@ -1,7 +1,7 @@
 # Game code depends on the screen layout, so every folder above the engine is
 # compiled once per layout: an object library per folder and layout, gathered
 # into one archive per layout (the stages and the game flow call each other).
-set(ZV_GAME_FOLDERS game player enemies
+set(ZV_GAME_FOLDERS game player enemies enemies/families enemies/bullets
     stages/stage1 stages/stage2 stages/stage3 stages/stage4 stages/stage5
     stages/scene4 stages/scene7 stages/scene9)
 

@@ -1,0 +1,43 @@
+// The rules every enemy bullet set follows, whatever its kind: where a free
+// record waits, the scheduled launch counters, the test that kills the ship,
+// and the records' state at the start of a stage.
+#pragma once
+
+// A free record waits here: outside the clip rectangle, below every bound
+// and far from every ship box.
+constexpr float BulletParkX = -500;
+constexpr float BulletParkY = 2550;
+
+// Where, measured from the ship's top-left corner to the bullet's, a bullet
+// kills the ship; all four limits count as inside.
+struct ShipBox {
+  float minDx, maxDx, minDy, maxDy;
+};
+
+// While the ship lives: the ship dies when the bullet's corner lies in the
+// box. The bullet flies on.
+void BulletRules_ShipTest(float x, float y, const ShipBox& box);
+
+template <class Record>
+void BulletRules_Free(Record& r) {
+  r.active = 0;
+  r.x = BulletParkX;
+  r.y = BulletParkY;
+}
+
+// A scheduled set's Fire steps every record's counter first, free or not; a
+// counter that reaches the period goes back to `wrapTo` at once, before any
+// launch test, so a tick equal to the period never launches.
+template <class Record>
+void BulletRules_StepLaunchCounters(Record* records, int count, int period, int wrapTo = 0) {
+  for (int i = 0; i < count; ++i)
+    if (++records[i].launchCounter >= period) records[i].launchCounter = wrapTo;
+}
+
+// The animation cell a record starts a stage with.
+enum class ShotAnimStart { Random10, Zero };
+
+struct ShotRecord;
+// The per-stage reset of a falling-bullet set: every record free and still,
+// its animation cell drawn or 0, record by record.
+void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim);
