@@ -12,7 +12,7 @@ struct ScreenLayoutSet {
   int endingTextX;
   int shipMinX, shipMaxX, shipMinY, shipMaxY;
   int statusScoreX, statusHiScoreX, statusLivesX, statusBombsX;
-  int statusIconLivesX, statusIconBombsX;
+  int statusBombsLabelX, statusLivesLabelX;
   int rightOffscreen;
   // Offsets to apply to a field-relative x and a bottom-relative y written
   // for the 800x600 screen.

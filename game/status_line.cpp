@@ -51,8 +51,6 @@ void Hud_DrawScore() {
   DrawSmallDigits("%09d", 9, HiScore, ScreenLayout.statusHiScoreX);
   if (Lives >= 0) DrawSmallDigits("%03d", 3, Lives, ScreenLayout.statusLivesX);
   if (BombStock >= 0) DrawSmallDigits("%02d", 2, BombStock, ScreenLayout.statusBombsX);
-  // The layout set lists the label x's as (570, 490): 570 is where the bomb
-  // label stands, 490 the lives label.
-  DrawLabel(kBombsLabelLeft, ScreenLayout.statusIconLivesX);
-  DrawLabel(kLivesLabelLeft, ScreenLayout.statusIconBombsX);
+  DrawLabel(kBombsLabelLeft, ScreenLayout.statusBombsLabelX);
+  DrawLabel(kLivesLabelLeft, ScreenLayout.statusLivesLabelX);
 }
