@@ -1,0 +1,67 @@
+// Nothing is allocated while a stage runs: this program counts every call of
+// the global operator new and expects none over 600 stage frames.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/headless_audio.h"
+#include "test_stage_frame.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Without a sound device: the headless backend records every mixed sample
+// for the tests that listen, and that recording grows on the heap as the
+// shots sound, which is no part of the stage frame.
+class SilentStageFrameTest : public StageFrameTest {
+ protected:
+  void BeforeStart() override { plat::headless::SetSoundDeviceAvailable(false); }
+};
+
+TEST_F(SilentStageFrameTest, SixHundredStageFramesAllocateNothing) {
+  RunStageFrames(2);  // the keys read as held from here on
+  const int startIndex = ReplayIndex;
+  gAllocations = 0;
+  gCounting = true;
+  int flyingAtTheEnd = 0;
+  RunStageFrames(600);
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(ReplayIndex, startIndex + 600) << "every frame ran the ship's step";
+  for (int k = 0; k < PlayerShotCount; ++k) flyingAtTheEnd += MainShots[k].active + SubShots[k].active;
+  EXPECT_GE(flyingAtTheEnd, 60) << "both weapons kept firing";
+  EXPECT_GT(StageClock, 200.0f);
+}
+
+// The counter itself counts.
+TEST(AllocationCounter, CountsAnAllocation) {
+  gAllocations = 0;
+  gCounting = true;
+  int* p = new int(3);
+  gCounting = false;
+  delete p;
+  EXPECT_EQ(gAllocations.load(), 1);
+}
