@@ -29,9 +29,7 @@ void DrawMenu(int picture) {
 }
 
 void StartGameAtDifficulty(int difficulty) {
-  Game_ResetCommon();
-  Game_ResetStageContent();
-  Game_ResetNew();
+  Game_ResetStagesThenNew();
   Difficulty = difficulty;
   HiScore_Load();
   qzDraw::StartTransition(ShakenLineDissolve, kMenuSteps, 2);

@@ -128,8 +128,7 @@ void Boss_Defeat(const BossDef& boss) {
   s.defeatTimer += kDefeatRate * FrameDelta;
   if (s.defeatTimer > 50 && s.defeatTimer < 60) qzSound::StopMidi();
   if (s.defeatTimer > 70) {
-    Game_ResetCommon();
-    Game_ResetStageContent();
+    Game_ResetStages();
     qzDraw::StartTransition(ShakenLineDissolve, boss.transitionSteps, boss.nextScene);
   }
 }
