@@ -24,6 +24,9 @@ struct Output {
   mixer::Mixer mixer{mixer::OutputRate};
   int64_t renderedFrames = 0;
   std::vector<int16_t> captured;
+  // Scratch kept between pumps, so that letting time pass allocates nothing.
+  std::vector<float> block;
+  std::vector<int16_t> pcm;
   bool pumping = false;
 };
 Output& O() {
@@ -40,19 +43,20 @@ void MixUpToClock() {
     o.renderedFrames = target;
     return;
   }
-  std::vector<float> block;
-  std::vector<int16_t> pcm;
+  std::vector<float>& block = o.block;
+  std::vector<int16_t>& pcm = o.pcm;
   while (o.renderedFrames < target) {
     const uint32_t n = static_cast<uint32_t>(std::min<int64_t>(MixBlockFrames, target - o.renderedFrames));
     block.assign(static_cast<std::size_t>(n) * 2, 0.0f);
     pcm.resize(block.size());
     o.mixer.MixInto(block.data(), n);
     mixer::ToSigned16(block.data(), pcm.data(), n * 2);
+    // Full: the older half goes at once, so the copy is rare and nothing grows.
+    if (o.captured.size() + pcm.size() > o.captured.capacity())
+      o.captured.erase(o.captured.begin(), o.captured.begin() + static_cast<std::ptrdiff_t>(o.captured.size() / 2));
     o.captured.insert(o.captured.end(), pcm.begin(), pcm.end());
     o.renderedFrames += n;
   }
-  if (o.captured.size() > CaptureLimitSamples)
-    o.captured.erase(o.captured.begin(), o.captured.end() - CaptureLimitSamples);
 }
 
 void ResetOutput() {
@@ -76,8 +80,13 @@ namespace mixer {
 
 bool AcquireOutput() {
   headless::PumpAudio();
-  if (!O().available) return false;
-  ++O().users;
+  Output& o = O();
+  if (!o.available) return false;
+  ++o.users;
+  // Room for everything a pump writes, taken before the game runs.
+  o.captured.reserve(CaptureLimitSamples + MixBlockFrames * 2);
+  o.block.reserve(MixBlockFrames * 2);
+  o.pcm.reserve(MixBlockFrames * 2);
   return true;
 }
 

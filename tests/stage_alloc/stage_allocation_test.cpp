@@ -33,15 +33,13 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-// Without a sound device: the headless backend records every mixed sample
-// for the tests that listen, and that recording grows on the heap as the
-// shots sound, which is no part of the stage frame.
-class SilentStageFrameTest : public StageFrameTest {
+// With the sound device on: the shots play their sound every few frames.
+class SoundingStageFrameTest : public StageFrameTest {
  protected:
-  void BeforeStart() override { plat::headless::SetSoundDeviceAvailable(false); }
+  void BeforeStart() override { plat::headless::SetSoundDeviceAvailable(true); }
 };
 
-TEST_F(SilentStageFrameTest, SixHundredStageFramesAllocateNothing) {
+TEST_F(SoundingStageFrameTest, SixHundredStageFramesAllocateNothing) {
   RunStageFrames(2);  // the keys read as held from here on
   const int startIndex = ReplayIndex;
   gAllocations = 0;
