@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/decimal_text.h"
 #include "game/game_state.h"
 
 namespace {
@@ -18,24 +19,6 @@ constexpr const char* kFolder = "SCORE";
 constexpr const char* kPath = "SCORE/score.dat";
 constexpr const char* kTempPath = "SCORE/score.dat.tmp";
 constexpr size_t kFileSize = 255;
-
-// Reads a decimal integer as the C library's atol does (white space, sign,
-// digits), saturating at the int range instead of overflowing.
-int ParseLeadingInt(const char* text, size_t size) {
-  size_t i = 0;
-  while (i < size && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < size && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < size && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  if (value < INT_MIN) value = INT_MIN;
-  return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -65,5 +48,5 @@ void HiScore_Load() {
   bool readFailed = std::ferror(f) != 0;
   std::fclose(f);
   if (readFailed) return;
-  HiScore = ParseLeadingInt(buffer, n);
+  HiScore = DecimalText_LeadingInt(buffer, n);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/decimal_text.h"
 #include "player/player_state.h"
 
 namespace {
@@ -20,15 +21,6 @@ int WholePixels(float v) {
   if (std::isnan(v)) return 0;
   if (v >= static_cast<float>(INT_MAX)) return INT_MAX;
   if (v <= static_cast<float>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-// The leading decimal number as the C library's atol reads it, held to the
-// int range instead of overflowing.
-int LeadingInt(const char* text) {
-  long v = std::strtol(text, nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
 }
 
@@ -61,7 +53,7 @@ void Replay_LoadRecord() {
     // A directory in the file's place opens but cannot be read.
     if (std::ferror(f) == 0) {
       buffer[n] = 0;
-      ReplayBuffer[ReplayIndex].tilt = LeadingInt(buffer);
+      ReplayBuffer[ReplayIndex].tilt = DecimalText_LeadingInt(buffer, n);
     }
   }
   std::fclose(f);

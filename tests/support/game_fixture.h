@@ -27,6 +27,12 @@ class GameFixture : public ::testing::Test {
     QuitDone = 0;
     ErrorFlag = 0;
     Paused = ContinuePrompt = 0;
+    // Engine state that only the program's start sets: a transition left
+    // running by an earlier test must not draw over this one.
+    ScreenTransition = {};
+    ClipWipe = {};
+    ScrollView = {};
+    WindowX = WindowY = 0;
     qzSystem::SetFrameRate(60);
     qzSystem::SetFrameLimiter(1);
   }
