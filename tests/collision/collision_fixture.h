@@ -1,0 +1,93 @@
+// The field as the per-stage resets leave it, with hooks to put one shot at
+// an exact point for the next collision pass and to place targets.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "enemies/families/families.h"
+#include "engine/qz_system.h"
+#include "game/game_state.h"
+#include "player/player_state.h"
+#include "player/power_item.h"
+#include "player/shot_tables.h"
+#include "player/shot_update.h"
+#include "player/shot_volley_table.h"
+#include "stages/scene4/sc4_boss.h"
+#include "stages/scene7/sc7_boss.h"
+#include "stages/scene9/sc9_boss.h"
+#include "stages/stage1/sc2_boss.h"
+#include "stages/stage2/sc3_boss.h"
+#include "stages/stage3/sc5_boss.h"
+#include "stages/stage4/sc6_boss.h"
+#include "stages/stage5/sc8_boss.h"
+#include "support/game_fixture.h"
+
+namespace collisiontest {
+
+inline BossState* const AllBosses[] = {&Sc2BossState, &Sc3BossState, &Sc4BossState, &Sc5BossState,
+                                       &Sc6BossState, &Sc7BossState, &Sc8BossState, &Sc9BossState};
+
+// Which weapon a shot belongs to.
+enum class Gun { Sub, Main, Volley };
+
+inline const char* GunName(Gun g) { return g == Gun::Sub ? "sub" : g == Gun::Main ? "main" : "volley"; }
+
+// A frame length that moves a volley shot's path clock from kVolleyGapClock
+// into the gap between its first two bands, so the shot stands still.
+constexpr float kTestFrameDelta = 0.02f;
+constexpr float kVolleyGapClock = 3.2f;
+
+}  // namespace collisiontest
+
+class CollisionTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ParkField();
+    ModeFlagA = 1;
+    ModeFlagB = 0;
+    Score = 0;
+    HiScore = 0;
+    FrameDelta = collisiontest::kTestFrameDelta;
+    // The ship far from any item.
+    PlayerX = 370.0f;
+    PlayerY = 520.0f;
+  }
+
+  // Every enemy, boss, shot and the item out of play.
+  static void ParkField() {
+    Families_ParkAll();
+    PlayerShots_Park();
+    VolleyShots_Park();
+    PowerItem_Park();
+    for (BossState* b : collisiontest::AllBosses) {
+      *b = BossState{};
+      b->x = -500.0f;
+      b->y = 2550.0f;
+      b->hp = 1000.0f;
+    }
+  }
+
+  static void ParkShots() {
+    PlayerShots_Park();
+    VolleyShots_Park();
+  }
+
+  // A shot of `gun` that this frame's pass tests at exactly (x, y): an
+  // ordinary shot with no climb in a straight slot, a volley shot whose
+  // path clock stands between two bands.
+  static void ShotAt(collisiontest::Gun gun, int x, int y, int slot = 0) {
+    using collisiontest::Gun;
+    if (gun == Gun::Volley) {
+      VolleyShots[slot] = VolleyShot{x, y, collisiontest::kVolleyGapClock, 1};
+      return;
+    }
+    PlayerShot& s = (gun == Gun::Sub ? SubShots : MainShots)[slot];
+    s = PlayerShot{x, y, 0, 0, 1};
+  }
+
+  static bool ShotActive(collisiontest::Gun gun, int slot = 0) {
+    using collisiontest::Gun;
+    if (gun == Gun::Volley) return VolleyShots[slot].active != 0;
+    return (gun == Gun::Sub ? SubShots : MainShots)[slot].active != 0;
+  }
+};
