@@ -14,7 +14,16 @@
 #include "player/ship_debris.h"
 #include "player/shot_tables.h"
 #include "player/shot_volley_table.h"
+#include "player/power_item.h"
+#include "player/star_field.h"
+#include "stages/scene4/sc4_boss.h"
+#include "stages/scene7/sc7_boss.h"
+#include "stages/scene9/sc9_boss.h"
 #include "stages/stage1/sc2_boss.h"
+#include "stages/stage2/sc3_boss.h"
+#include "stages/stage3/sc5_boss.h"
+#include "stages/stage4/sc6_boss.h"
+#include "stages/stage5/sc8_boss.h"
 
 void Game_ResetNew() {
   BgLayers_LayOut();
@@ -34,12 +43,14 @@ void Game_ResetNew() {
 
   SideShots = 0;
   PowerItemCount = 0;
+  PowerItem_Park();
 }
 
 void Game_ResetCommon() {
   // Everything random from here to the end of the next stage follows this
   // seed.
   qzRandom::Seed(static_cast<unsigned>(plat::CalendarTime()));
+  PowerItem_Park();
 
   // The next stage frame starts the stage's music.
   SceneFrameCount = 0;
@@ -82,12 +93,25 @@ void Game_ResetCommon() {
   // going family by family.
   Families_ParkAll();
   FamilyBullets_ParkAll();
+
+  // Five random draws a speck: it stays the last step, after every draw of
+  // the bullet sets.
+  Starfield_Scatter();
 }
 
 void Game_ResetStageContent() {
   // Boss after boss, in the order of the stages' sections: each boss's
   // state, then its bullet sets, then its defeat blasts.
   Boss_ResetState(Sc2Boss);
+  // The bosses whose stages have not laid out their weapons yet: the state
+  // blocks that the player's weapons read. They keep their hit marks.
+  BossState_Reset(Sc4BossState, 600, true);
+  BossState_Reset(Sc8BossState, 1500, true);
+  BossState_Reset(Sc5BossState, 800, true);
+  BossState_Reset(Sc6BossState, 1000, true);
+  BossState_Reset(Sc7BossState, 1400, true);
+  BossState_Reset(Sc3BossState, 1000, true);
+  BossState_Reset(Sc9BossState, 1220, true);
 }
 
 void Game_ResetForNewGame() {

@@ -133,16 +133,20 @@ void Boss_Defeat(const BossDef& boss) {
   }
 }
 
-void Boss_ResetState(const BossDef& boss) {
-  const BossState before = *boss.state;
-  *boss.state = BossState{};
-  if (boss.resetKeepsHitFlags) {
-    boss.state->hitSeen = before.hitSeen;
-    boss.state->hitFlag = before.hitFlag;
+void BossState_Reset(BossState& state, float startHp, bool keepHitFlags) {
+  const BossState before = state;
+  state = BossState{};
+  if (keepHitFlags) {
+    state.hitSeen = before.hitSeen;
+    state.hitFlag = before.hitFlag;
   }
-  boss.state->x = kParkX;
-  boss.state->y = kParkY;
-  boss.state->hp = boss.startHp;
+  state.x = kParkX;
+  state.y = kParkY;
+  state.hp = startHp;
+}
+
+void Boss_ResetState(const BossDef& boss) {
+  BossState_Reset(*boss.state, boss.startHp, boss.resetKeepsHitFlags);
   *boss.intro = BossIntro{kParkX, kParkY, 0};
   for (int i = 0; i < BossLargeBlastCount; ++i) boss.largeBlasts[i] = BossBlast{0, kParkX, kParkY};
   for (int i = 0; i < BossSmallBlastCount; ++i) boss.smallBlasts[i] = BossBlast{0, kParkX, kParkY};

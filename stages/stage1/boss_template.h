@@ -98,5 +98,7 @@ void Boss_Defeat(const BossDef& boss);
 // The stage-content reset's start values: parked, full hit points, every
 // counter 0; the intro picture and the blasts parked.
 void Boss_ResetState(const BossDef& boss);
+// The state block alone, for a boss whose stage has not laid out the rest.
+void BossState_Reset(BossState& state, float startHp, bool keepHitFlags);
 // The common reset's lock marks: not locked, at (-500, 500).
 void Boss_ClearLocks(const BossDef& boss);

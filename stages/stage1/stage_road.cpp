@@ -1,0 +1,87 @@
+#include "stages/stage1/stage_road.h"
+
+#include "engine/qz_draw.h"
+#include "engine/qz_sound.h"
+#include "engine/qz_system.h"
+#include "game/end_of_play.h"
+#include "game/game_state.h"
+#include "game/stage_clock.h"
+#include "game/status_line.h"
+#include "player/continue_prompt.h"
+#include "player/player_fire.h"
+#include "player/player_move.h"
+#include "player/player_state.h"
+#include "player/power_item.h"
+#include "player/ship_death.h"
+#include "player/shot_draw.h"
+#include "player/shot_update.h"
+
+namespace {
+
+constexpr int kMusicRestartCount = 100999999;
+
+void Call(void (*step)()) {
+  if (step) step();
+}
+
+// While the continue prompt is up only Y and N count; the pause key's pause
+// does nothing at all.
+void PausedFrame(const StageDef& stage) {
+  if (ContinuePrompt == 1 && Paused == 1) ContinuePrompt_Answer(stage.continueBombs);
+}
+
+void BossPhase(const StageDef& stage) {
+  if (!(StageClock > stage.bossWindowLow && StageClock < stage.bossWindowHigh)) return;
+  BossState& boss = *stage.boss->state;
+  Boss_Move(*stage.boss);
+  Boss_Draw(*stage.boss);
+  if (boss.hp > 0 && boss.hp < stage.attackThreshold) {
+    boss.attackCounter += 1;
+    if (stage.attackWindows) stage.attackWindows(boss.attackCounter);
+    if (boss.attackCounter >= stage.attackCycle) boss.attackCounter = 0;
+  }
+  if (StageClock >= stage.timeOut) {
+    boss.hp = 0;
+    Boss_Defeat(*stage.boss);
+  }
+}
+
+}  // namespace
+
+void Stage_RunFrame(const StageDef& stage, bool clearPauseOnFirstFrame) {
+  if (clearPauseOnFirstFrame && SceneFirstFrame != 0) {
+    Paused = 0;
+    ContinuePrompt = 0;
+    ContinueDeclined = 0;
+  }
+  if (Paused != 0) {
+    PausedFrame(stage);
+    return;
+  }
+  SceneFrameCount += 1;
+  if (SceneFrameCount == 1 && stage.music) qzSound::PlayMidi(stage.music, 1);
+  if (SceneFrameCount >= kMusicRestartCount) SceneFrameCount = 0;
+  qzDraw::Clear();
+  StageClock += FrameDelta * stage.clockRate;
+  Call(stage.background);
+  BossPhase(stage);
+  PlayerShots_Draw();
+  Call(stage.families);
+  Call(stage.timeLine);
+  PowerItem_DrawOrApply();
+  PowerItem_Fall();
+  Call(stage.powerItemWindows);
+  Player_DrawAndDeath();
+  Call(stage.bossSets);
+  Call(stage.familySets);
+  Hud_DrawScore();
+  GameOver_DrawCaption();
+  ContinuePrompt_Check();
+  qzDraw::SetWaitVBlank(1);
+  qzDraw::Present();
+  Player_Move();
+  PlayerShot_UpdateAndHit();
+  Call(stage.movers);
+  if (ReplayMode == 1) Call(stage.replayStep);
+  Play_GameOverStep();
+}
