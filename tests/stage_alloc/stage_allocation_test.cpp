@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/headless_audio.h"
+#include "stages/stage1/sc2_boss.h"
 #include "test_stage_frame.h"
 
 namespace {
@@ -52,6 +53,19 @@ TEST_F(SoundingStageFrameTest, SixHundredStageFramesAllocateNothing) {
   for (int k = 0; k < PlayerShotCount; ++k) flyingAtTheEnd += MainShots[k].active + SubShots[k].active;
   EXPECT_GE(flyingAtTheEnd, 60) << "both weapons kept firing";
   EXPECT_GT(StageClock, 200.0f);
+}
+
+TEST_F(SoundingStageFrameTest, BossFightFramesAllocateNothing) {
+  RunStageFrames(2);
+  NoDeath = 1;
+  StageClock = 1400;  // the boss is on the field and takes hits
+  RunStageFrames(200);
+  gAllocations = 0;
+  gCounting = true;
+  RunStageFrames(600);
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_LT(Sc2BossState.hp, 1020) << "the shots reached the boss";
 }
 
 // The counter itself counts.

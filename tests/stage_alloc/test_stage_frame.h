@@ -1,7 +1,5 @@
-// A stage frame built from what the game has so far, in the first stage's
-// order: clear, clock, background, shots, ship, status line, present, then
-// the ship's step and the shots' flight. Driven on the virtual clock with
-// the main and sub fire held.
+// The first stage's frame driven on the virtual clock with the main and sub
+// fire held.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "game/end_of_play.h"
 #include "game/game_state.h"
 #include "game/resets.h"
+#include "game/scenes.h"
 #include "game/sprite_assets.h"
 #include "game/stage_clock.h"
 #include "game/status_line.h"
@@ -23,27 +22,6 @@
 #include "player/shot_draw.h"
 #include "player/shot_tables.h"
 #include "support/game_fixture.h"
-
-inline void TestStageFrame() {
-  SceneFrameCount += 1;
-  qzDraw::Clear();
-  StageClock += FrameDelta * 20.0f;
-  if (BackgroundOff == 0) {
-    Bback8s_Scroll();
-    Bback1s_Scroll();
-  }
-  PlayerShots_Draw();
-  Player_DrawAndDeath();
-  Hud_DrawScore();
-  GameOver_DrawCaption();
-  ContinuePrompt_Check();
-  qzDraw::SetWaitVBlank(1);
-  qzDraw::Present();
-  Player_Move();
-  for (int k = 0; k < PlayerShotCount; ++k) PlayerShot_Fly(SubShots[k], k);
-  for (int k = 0; k < PlayerShotCount; ++k) PlayerShot_Fly(MainShots[k], k);
-  Play_GameOverStep();
-}
 
 // A new game at Difficulty 1 with ship type 1 and side shots, the ship
 // firing both weapons (Z and Ctrl held) while it steers left.
@@ -77,7 +55,7 @@ class StageFrameTest : public GameFixture {
     for (int f = 0; f < frames; ++f) {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
-      TestStageFrame();
+      Sc2Stage_Frame();
     }
   }
 };
