@@ -4,6 +4,7 @@
 #include "engine/qz_draw.h"
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_draw_tables.h"
+#include "engine/qz_font.h"
 #include "engine/qz_input.h"
 #include "engine/qz_sound.h"
 #include "engine/qz_system.h"
@@ -172,6 +173,7 @@ int Screen(int width, int height, int memoryMode) {
   qzSound::ResetObjects();
   qzSound::InitMidi();
   qzSystem::InitInput();
+  qzDraw::InitFonts();
   qzSystem::InitJoystick();
 
   if (CursorClipOption) qzSystem::ClipCursorToScreen();
