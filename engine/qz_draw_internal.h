@@ -47,3 +47,21 @@ FrameOpen OpenSoftwareFrame(int x, int y, int object, int left, int top, int rig
 void CloseSoftwareFrame(const SoftwareFrame& frame);
 
 }  // namespace qzDraw::detail
+
+namespace qzDraw::detail {
+
+// Locks a sprite object's whole surface, then BackBuffer, for the walks that
+// are not shaped like SoftwareFrame; false, with nothing left locked, when
+// either lock fails.
+inline bool LockObjectThenBack(int object, plat::Surface** source, plat::LockedSurface* sourceLock,
+                               plat::LockedSurface* backLock) {
+  *source = ObjectSurface(object);
+  if (plat::LockSurface(*source, sourceLock) != plat::DisplayResult::Ok) return false;
+  if (plat::LockSurface(BackBuffer, backLock) != plat::DisplayResult::Ok) {
+    plat::UnlockSurface(*source);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qzDraw::detail
