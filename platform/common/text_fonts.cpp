@@ -2,7 +2,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
-#include <mutex>
 #include <set>
 
 #include "platform/encoding.h"
@@ -83,9 +82,7 @@ void EnumerateFonts(FontVisitor visit, void* context) {
 }
 
 FontFile FindFontFile(std::string_view faceUtf8) {
-  static std::mutex lock;
-  static std::map<std::string, FontFile, std::less<>> found;
-  std::lock_guard<std::mutex> guard(lock);
+  static auto& found = *new std::map<std::string, FontFile, std::less<>>;
   if (auto it = found.find(faceUtf8); it != found.end()) return it->second;
 
   std::string family(faceUtf8);

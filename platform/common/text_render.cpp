@@ -33,8 +33,9 @@ bool TtfReady() {
 
 // One opened face per file, index and size; fonts are made for every text
 // output, so opening the file each time would cost more than the drawing.
+// The faces stay open for the whole run (the cache is never destroyed).
 TTF_Font* OpenedFace(const FontFile& file, int pointSize) {
-  static std::map<std::tuple<std::string, int, int>, TTF_Font*> opened;
+  static auto& opened = *new std::map<std::tuple<std::string, int, int>, TTF_Font*>;
   auto key = std::make_tuple(file.path, file.index, pointSize);
   if (auto it = opened.find(key); it != opened.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pointSize, file.index);
@@ -45,7 +46,7 @@ TTF_Font* OpenedFace(const FontFile& file, int pointSize) {
 
 // The largest size whose line height fits a cell of `cell` pixels.
 int PointSizeForCell(const FontFile& file, int cell) {
-  static std::map<std::tuple<std::string, int, int>, int> sizes;
+  static auto& sizes = *new std::map<std::tuple<std::string, int, int>, int>;
   auto key = std::make_tuple(file.path, file.index, cell);
   if (auto it = sizes.find(key); it != sizes.end()) return it->second;
   int size = cell;

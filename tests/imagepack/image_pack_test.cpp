@@ -214,13 +214,13 @@ TEST_F(ImagePackTest, HostilePackFilesAreRefusedWithoutReadingPastThem) {
   struct Row {
     const char* what;
     std::vector<uint8_t> bytes;
-    const char* request;
+    std::string request;
   };
   const Row rows[] = {
       {"empty file", {}, "GOOD.BMP"},
       {"half a head", {0x01, 0x00, 0x01}, "GOOD.BMP"},
       {"name without its zero byte", endlessName, "GOOD.BMP"},
-      {"name past the longest", endlessName, std::string(200, 'A').c_str()},
+      {"name past the longest", endlessName, std::string(200, 'A')},
       {"larger than any picture", huge, "HUGE.BMP"},
       {"pixels cut short", shortPixels, "SHORT.BMP"},
       {"entry after one cut short", shortThenGood, "GOOD.BMP"},
@@ -231,7 +231,7 @@ TEST_F(ImagePackTest, HostilePackFilesAreRefusedWithoutReadingPastThem) {
     WriteBytes(Pack(), r.bytes);
     qzDraw::SetPackFile("TEST.PAK");
     hl::ClearBoxes();
-    EXPECT_EQ(qzDraw::LoadPack(r.request, 1), 0);
+    EXPECT_EQ(qzDraw::LoadPack(r.request.c_str(), 1), 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"qzDraw::LoadPack : BMPファイルを読み込めません"});
     EXPECT_EQ(hl::LiveSurfaceCount(), surfaces);
   }
