@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/qz_draw.h"
+#include "engine/qz_image_pack.h"
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_draw_tables.h"
 #include "engine/qz_font.h"
@@ -197,7 +198,9 @@ int Restore() {
     SetColorKey(record.colorKey);
     char name[SpriteNameCapacity];
     std::memcpy(name, record.name, sizeof name);
-    SwapObject(name, n, record.memoryType);
+    // Pictures from the image pack come back from the pack.
+    if (record.fromPack) SwapPack(name, n, record.memoryType);
+    else SwapObject(name, n, record.memoryType);
   }
   return 1;
 }

@@ -267,3 +267,17 @@ TEST_F(ImagePackTest, SwapPackReloadsIntoTheSameNumber) {
   EXPECT_EQ(qzDraw::SwapPack("B.BMP", -1, 1), 0);
   EXPECT_TRUE(BoxTexts().empty());
 }
+
+TEST_F(ImagePackTest, LostPackPicturesComeBackFromThePack) {
+  UpAndClear();
+  ASSERT_EQ(qzDraw::Convert("TEST.PAK", "IMAGE", 1), 1);
+  qzDraw::SetPackFile("TEST.PAK");
+  const int n = qzDraw::LoadPack("A.BMP", 1);
+  ASSERT_GE(n, FirstLoadedObject);
+  const uint16_t before = Pixel(Obj(n), 1, 1);
+  hl::LoseAllSurfaces();
+  qzDraw::Restore();
+  EXPECT_EQ(SpriteObjectTable[n].fromPack, 1);
+  EXPECT_EQ(Pixel(Obj(n), 1, 1), before) << "reloaded from the pack, not looked for as a file";
+  EXPECT_TRUE(BoxTexts().empty());
+}
