@@ -19,6 +19,7 @@
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "platform/headless.h"
+#include "player/star_field.h"
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/ship_debris.h"
@@ -123,7 +124,17 @@ inline void ExpectEnemiesParked() {
       ASSERT_EQ(r.animFrame, cell) << i;
     }
   }
-  EXPECT_EQ(qzRandom::Next(), next) << "the generator was seeded from the calendar and drawn only for the sets";
+  // Last, the star field scatters with four draws a speck.
+  for (int i = 0; i < StarSpeckCount; ++i) {
+    const StarSpeck& s = Starfield[i];
+    ASSERT_EQ(s.kind, qzRandom::Next() % StarKinds) << "speck " << i;
+    ASSERT_EQ(s.x, static_cast<float>(qzRandom::Next() % 1240 - 400)) << "speck " << i;
+    ASSERT_EQ(s.y, static_cast<float>(qzRandom::Next() % 480)) << "speck " << i;
+    ASSERT_EQ(s.vx, 0.0f);
+    ASSERT_EQ(s.vy, static_cast<float>(qzRandom::Next() % 100 + 100)) << "speck " << i;
+  }
+  EXPECT_EQ(qzRandom::Next(), next)
+      << "the generator was seeded from the calendar and drawn only for the sets and the star field";
 }
 
 // The first stage's boss at its start values; the scene-2 boss also clears
