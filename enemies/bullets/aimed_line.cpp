@@ -1,0 +1,54 @@
+#include "enemies/bullets/aimed_line.h"
+
+#include "player/player_state.h"
+
+namespace {
+
+bool Frees(const AimedLineSet& set, const AimedShotRecord& lead) {
+  return Aimed_OutOfBounds(lead, set.bounds) || (set.bombClear && BombActive == 1);
+}
+
+}  // namespace
+
+void AimedLine_Fire(const AimedLineSet& set) {
+  for (int l = 0; l < set.lines; ++l) {
+    const EnemyRecord& owner = set.owner[set.firstSlot + l];
+    for (int j = 0; j < set.perLine; ++j) {
+      AimedShotRecord& r = set.records[l * set.perLine + j];
+      if (r.active != 0) continue;
+      r.active = 1;
+      r.x = owner.x + set.offsetX;
+      r.y = owner.y + set.offsetY;
+      r.x0 = r.x;
+      r.y0 = r.y;
+      r.speed = set.speeds[j];
+      Aim_AtShip(r, set.aimK, set.turn);
+    }
+  }
+}
+
+void AimedLine_Move(const AimedLineSet& set) {
+  int count = set.lines * set.perLine;
+  for (int i = 0; i < count; ++i) {
+    AimedShotRecord& r = set.records[i];
+    if (r.active == 1) Aim_Fly(r);
+    if (set.freeing == LineFreeing::PerRecord) {
+      if (Frees(set, r)) BulletRules_Free(r);
+    } else if (Frees(set, set.records[i - i % set.perLine])) {
+      // The line's first record has already moved in this pass; the line
+      // stays where it is, so its faster shots lie beyond the bounds.
+      r.active = 0;
+    }
+    if (r.active == 1) BulletRules_ShipTest(r.x, r.y, set.box);
+  }
+}
+
+void AimedLine_Draw(const AimedLineSet& set) {
+  int count = set.lines * set.perLine;
+  for (int i = 0; i < count; ++i)
+    if (set.drawsEveryRecord || set.records[i].active != 0) Aimed_DrawLook(set.records[i], set.look);
+}
+
+void AimedLine_Park(const AimedLineSet& set) {
+  AimedShotRecords_Park(set.records, set.lines * set.perLine, {10, true});
+}

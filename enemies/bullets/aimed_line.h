@@ -1,0 +1,36 @@
+// The AimedLine kind: one Fire launches every free record of a line from
+// one point of its owner, all on the heading toward the ship, record j of a
+// line always at the set's j-th speed, so the line stretches out as it
+// flies. A set holds one or more lines of records; line l fires from owner
+// slot firstSlot + l.
+#pragma once
+
+#include "enemies/bullets/aimed_shot.h"
+
+// A line is freed record by record and parked, or all at once, where it
+// stands, when its first (slowest) record leaves the bounds.
+enum class LineFreeing { PerRecord, WholeLine };
+
+struct AimedLineSet {
+  AimedShotRecord* records;
+  int lines, perLine;
+  const EnemyRecord* owner;
+  int firstSlot;
+  float offsetX, offsetY;
+  float aimK;
+  float turn;           // radians added to the aimed heading
+  const float* speeds;  // perLine speeds, slowest first
+  AimedBounds bounds;
+  LineFreeing freeing;
+  bool bombClear;
+  ShipBox box;
+  AimedLook look;
+  bool drawsEveryRecord;  // free records too, where they lie
+};
+
+void AimedLine_Fire(const AimedLineSet& set);
+// Flies the active records, frees out of bounds (per record, or a line with
+// its first record) and tests the ship with the active records.
+void AimedLine_Move(const AimedLineSet& set);
+void AimedLine_Draw(const AimedLineSet& set);
+void AimedLine_Park(const AimedLineSet& set);
