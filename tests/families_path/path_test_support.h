@@ -1,0 +1,76 @@
+// A fixture for the path families and the spinners: every family parked
+// with its lock marks, their bullet sets cleared, the ship alive and a still
+// clock; and the families as a table to walk.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bullets_aimed/aimed_test_support.h"
+#include "enemies/families/families.h"
+#include "enemies/families/path_families.h"
+#include "engine/qz_random.h"
+#include "engine/qz_system.h"
+#include "game/game_state.h"
+#include "game/screen_layout.h"
+#include "player/player_state.h"
+
+namespace pathtest {
+
+struct PathFamily {
+  const char* name;
+  const FamilyDef* row;
+  void (*spawnTick)();
+  void (*move)();
+  void (*draw)();
+};
+
+inline std::vector<PathFamily> AllPathFamilies() {
+  return {
+#define ZV_PATH_ROW(name) {#name, &name##Family, name##_SpawnTick, name##_Move, name##_Draw},
+      ZV_PATH_FAMILY_NAMES(ZV_PATH_ROW)
+#undef ZV_PATH_ROW
+  };
+}
+
+inline void ResetPathWorld() {
+  Families_ParkAll();
+  FamilyLockTargets_ResetAll();
+  aimedtest::ClearAimedSets();
+  qzRandom::Seed(4);
+  PlayerAlive = 1;
+  PlayerX = 300;
+  PlayerY = 450;
+  BombActive = 0;
+  FrameDelta = 0;
+  ModeFlagA = 1;
+  ModeFlagB = 0;
+  AdditiveEffects = 1;
+}
+
+class PathFamilies : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetPathWorld(); }
+  void TearDown() override {
+    FrameDelta = 0;
+    ModeFlagA = 1;
+    ModeFlagB = 0;
+    AdditiveEffects = 1;
+  }
+  // Puts the slot on its path at the given time and place, flying.
+  static void Fly(EnemyRecord& r, float timer, float x, float y) {
+    r.active = 1;
+    r.dying = 0;
+    r.pathTimer = timer;
+    r.x = x;
+    r.y = y;
+  }
+};
+
+inline int ActiveCount(const AimedShotRecord* records, int count) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) n += records[i].active;
+  return n;
+}
+
+}  // namespace pathtest
