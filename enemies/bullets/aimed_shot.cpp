@@ -30,7 +30,8 @@ void AimedShot_Fire(const AimedShotSet& set) {
     r.y = set.owner[i].y + set.offsetY;
     r.x0 = r.x;
     r.y0 = r.y;
-    r.speed = set.speed + static_cast<float>(qzRandom::Next() % set.speedRandom);
+    r.speed = set.speed;
+    if (set.speedRandom > 0) r.speed += static_cast<float>(qzRandom::Next() % set.speedRandom);
     Aim_AtShip(r, set.aimK);
   }
 }

@@ -27,7 +27,7 @@ struct AimedShotSet {
   int count;
   const EnemyRecord* owner;
   float offsetX, offsetY;
-  float speed;      // speed + R(speedRandom) pixels per second
+  float speed;      // speed + R(speedRandom) pixels per second; no draw when 0
   int speedRandom;
   float aimK;       // aims for (PlayerX + aimK, PlayerY + aimK)
   AimedLook look;
