@@ -1,5 +1,6 @@
 // The families that cross the field vertically: eight fall from above the
 // field, Szak3 and Szak4 rise from y 480 carrying lock marks.
+#include "enemies/families/crossing_families.h"
 #include "enemies/families/families.h"
 #include "enemies/families/family_row_parts.h"
 
@@ -113,3 +114,47 @@ constinit const FamilyDef Szak12Family = [] {
   f.resetParkY = -500;
   return f;
 }();
+
+// How each family moves and what its body shows.
+namespace {
+
+using namespace crossing_rows;
+
+inline constexpr const int* Zfire1 = &SpriteAssets::ZFIRE1;
+inline constexpr const int* Zfire2 = &SpriteAssets::ZFIRE2;
+
+// Falls straight down, leaving the field at its bottom.
+constexpr CrossingMove kFalls{.maxY = LimitBottom(600)};
+// Falls with a sideways drift of vx, to the right (+1) or left (-1).
+constexpr CrossingMove FallsDrifting(int side, float chaseSpeed = 0) {
+  return {.xFromVx = side, .chaseSpeed = chaseSpeed, .maxY = LimitBottom(600)};
+}
+// Rises from the bottom inside a box of the field, keeping its column.
+constexpr CrossingMove Rises(int minX800, float minY) {
+  return {.xFromVx = -1, .minX = LimitX(minX800), .maxX = LimitX(620), .minY = minY, .maxY = LimitBottom(600)};
+}
+
+constexpr BodyElement kSzak10Body[] = {Plain(&SpriteAssets::SZAK10, 70, 80), Flame(Zfire1, 25, -55)};
+constexpr BodyElement kSzak3Body[] = {Plain(&SpriteAssets::SZAK3, 80, 100), Mark};
+constexpr BodyElement kSzak4Body[] = {Plain(&SpriteAssets::SZAK4, 100, 120), Mark};
+constexpr BodyElement kSzak1Body[] = {Plain(&SpriteAssets::SZAK1, 60, 60)};
+constexpr BodyElement kSzak6Body[] = {Spinning(&SpriteAssets::SZAK6, 79)};
+constexpr BodyElement kSzak9Body[] = {Flame(Zfire2, 5, -54), Flame(Zfire2, 55, -54),
+                                      Plain(&SpriteAssets::SZAK9, 80, 80)};
+constexpr BodyElement kSzak12Body[] = {Flame(Zfire2, 1, -46), Flame(Zfire2, 59, -46),
+                                       Plain(&SpriteAssets::SZAK12, 80, 100)};
+
+}  // namespace
+
+constinit const CrossingFamily Szak10Crossing{&Szak10Family, kFalls, Body(kSzak10Body, false)};
+constinit const CrossingFamily Szak3Crossing{&Szak3Family, Rises(100, -100), Body(kSzak3Body, true)};
+constinit const CrossingFamily Szak4Crossing{&Szak4Family, Rises(80, -120), Body(kSzak4Body, true)};
+constinit const CrossingFamily Szak1LCrossing{&Szak1LFamily, FallsDrifting(1), Body(kSzak1Body, false)};
+constinit const CrossingFamily Szak1RCrossing{&Szak1RFamily, FallsDrifting(-1), Body(kSzak1Body, false)};
+constinit const CrossingFamily Szak6ACrossing{&Szak6AFamily, FallsDrifting(1, 50), Body(kSzak6Body, false)};
+constinit const CrossingFamily Szak6BCrossing{&Szak6BFamily, FallsDrifting(1, 55), Body(kSzak6Body, false)};
+constinit const CrossingFamily Szak6CCrossing{&Szak6CFamily, kFalls, Body(kSzak6Body, false)};
+constinit const CrossingFamily Szak9Crossing{&Szak9Family, kFalls, Body(kSzak9Body, false)};
+// Szak12 never moves sideways; its left limit only parks free slots again.
+constinit const CrossingFamily Szak12Crossing{&Szak12Family, {.minX = LimitX(100), .maxY = LimitBottom(600)},
+                                              Body(kSzak12Body, false)};

@@ -1,6 +1,7 @@
 // The families that enter from the sides, in mirror pairs: the spinning
 // Szak6L/R, the straight-flying Szak13L/R (both carry lock marks for the
 // homing missiles) and the large diagonal Szak52L/R.
+#include "enemies/families/crossing_families.h"
 #include "enemies/families/families.h"
 #include "enemies/families/family_row_parts.h"
 
@@ -70,3 +71,30 @@ constinit const FamilyDef Szak13LFamily = Glider("Szak13L", Szak13L, 90, Szak13L
 constinit const FamilyDef Szak13RFamily = Glider("Szak13R", Szak13R, 620, Szak13RLockOnTargets);
 constinit const FamilyDef Szak52LFamily = Sweeper("Szak52L", Szak52L, -20, Pieces(kSzak52LRing));
 constinit const FamilyDef Szak52RFamily = Sweeper("Szak52R", Szak52R, 620, Pieces(kSzak52RRing));
+
+// How each family moves and what its body shows.
+namespace {
+
+using namespace crossing_rows;
+
+// Across the field at vx, to the right (+1) or left (-1): freed below the
+// field first, then beyond either side, which alone lets a lock mark go.
+constexpr CrossingMove Crosses(int side, bool movesY) {
+  return {.xFromVx = side, .movesY = movesY, .minX = LimitX(90), .maxX = LimitX(620), .maxY = LimitBottom(600),
+          .bottomBeforeSides = true};
+}
+// Down at 45 degrees, vy driving both axes.
+constexpr CrossingMove Sweeps(int side) { return {.xFromVy = side, .maxY = LimitBottom(600)}; }
+
+constexpr BodyElement kSzak6Body[] = {Spinning(&SpriteAssets::SZAK6, 79), Mark};
+constexpr BodyElement kSzak13Body[] = {Plain(&SpriteAssets::SZAK13, 80, 60), Mark};
+constexpr BodyElement kSzak52Body[] = {Plain(&SpriteAssets::SZAK52, 200, 160)};
+
+}  // namespace
+
+constinit const CrossingFamily Szak6LCrossing{&Szak6LFamily, Crosses(1, true), Body(kSzak6Body, false)};
+constinit const CrossingFamily Szak6RCrossing{&Szak6RFamily, Crosses(-1, true), Body(kSzak6Body, false)};
+constinit const CrossingFamily Szak13LCrossing{&Szak13LFamily, Crosses(1, false), Body(kSzak13Body, true)};
+constinit const CrossingFamily Szak13RCrossing{&Szak13RFamily, Crosses(-1, false), Body(kSzak13Body, true)};
+constinit const CrossingFamily Szak52LCrossing{&Szak52LFamily, Sweeps(1), Body(kSzak52Body, false)};
+constinit const CrossingFamily Szak52RCrossing{&Szak52RFamily, Sweeps(-1), Body(kSzak52Body, false)};

@@ -1,6 +1,7 @@
 // The families that cross the field diagonally in waves: Szak21A/B/C from
 // beyond the left edge, Szak22A/B/C from the right edge. A and B burst out
 // together; C sends one enemy every 100 calls of its SpawnTick.
+#include "enemies/families/crossing_families.h"
 #include "enemies/families/families.h"
 #include "enemies/families/family_row_parts.h"
 
@@ -73,3 +74,28 @@ constinit const FamilyDef Szak22CFamily = [] {
   f.resetKeeps = KeepSpawnCounter;
   return f;
 }();
+
+// How each family moves and what its body shows.
+namespace {
+
+using namespace crossing_rows;
+
+// Down and sideways at vx, to the right (+1) or left (-1); the C families
+// carry the sign in their vx and always add it.
+constexpr CrossingMove Descends(int side) {
+  return {.xFromVx = side, .minX = LimitX(90), .maxX = LimitX(620), .minY = -90, .maxY = LimitBottom(600)};
+}
+
+constexpr BodyElement kSzak21Body[] = {Plain(&SpriteAssets::SZAK21, 90, 90)};
+constexpr BodyElement kSzak21MarkedBody[] = {Plain(&SpriteAssets::SZAK21, 90, 90), Mark};
+constexpr BodyElement kSzak22Body[] = {Plain(&SpriteAssets::SZAK22, 90, 90)};
+constexpr BodyElement kSzak22MarkedBody[] = {Plain(&SpriteAssets::SZAK22, 90, 90), Mark};
+
+}  // namespace
+
+constinit const CrossingFamily Szak21ACrossing{&Szak21AFamily, Descends(1), Body(kSzak21MarkedBody, true)};
+constinit const CrossingFamily Szak21BCrossing{&Szak21BFamily, Descends(1), Body(kSzak21MarkedBody, true)};
+constinit const CrossingFamily Szak21CCrossing{&Szak21CFamily, Descends(1), Body(kSzak21Body, true)};
+constinit const CrossingFamily Szak22ACrossing{&Szak22AFamily, Descends(-1), Body(kSzak22MarkedBody, true)};
+constinit const CrossingFamily Szak22BCrossing{&Szak22BFamily, Descends(-1), Body(kSzak22MarkedBody, true)};
+constinit const CrossingFamily Szak22CCrossing{&Szak22CFamily, Descends(1), Body(kSzak22Body, true)};
