@@ -251,5 +251,56 @@ TEST_F(CrossingMove, AWaveStreamEnemyCrossesOnItsDiagonalAndLeavesAtTheFarSide) 
   }
 }
 
+// Every entry point lies inside its family's field, even those beyond the
+// field's picture (Szak6L at its left limit, Szak52L wholly left of the
+// field, the risers on the bottom line): a new enemy lives through its
+// first half second of frames, whatever the random draws gave it.
+TEST_F(CrossingMove, NewEnemiesLiveThroughTheirFirstFrames) {
+  struct Case {
+    const FamilyDef* family;
+    void (*spawn)();
+  } cases[] = {
+      {&Szak10Family, Szak10_Spawn},   {&Szak3Family, Szak3_Spawn},     {&Szak4Family, Szak4_Spawn},
+      {&Szak1LFamily, Szak1L_Spawn},   {&Szak1RFamily, Szak1R_Spawn},   {&Szak6AFamily, Szak6A_Spawn},
+      {&Szak6BFamily, Szak6B_Spawn},   {&Szak6CFamily, Szak6C_Spawn},   {&Szak9Family, Szak9_Spawn},
+      {&Szak12Family, Szak12_Spawn},   {&Szak6LFamily, Szak6L_Spawn},   {&Szak6RFamily, Szak6R_Spawn},
+      {&Szak13LFamily, Szak13L_Spawn}, {&Szak13RFamily, Szak13R_Spawn}, {&Szak52LFamily, Szak52L_Spawn},
+      {&Szak52RFamily, Szak52R_Spawn}, {&Szak21AFamily, Szak21A_Spawn}, {&Szak21BFamily, Szak21B_Spawn},
+      {&Szak21CFamily, [] { for (int k = 0; k < 5; ++k) Szak21C_Spawn(k); }},
+      {&Szak22AFamily, Szak22A_Spawn}, {&Szak22BFamily, Szak22B_Spawn},
+      {&Szak22CFamily, [] { for (int k = 0; k < 5; ++k) Szak22C_Spawn(k); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family->name);
+    for (unsigned seed : {1u, 77u, 4242u}) {
+      SetUp();
+      qzRandom::Seed(seed);
+      FrameDelta = 1.0f / 60;
+      c.spawn();
+      for (int frame = 0; frame < 30; ++frame) Of(*c.family).move();
+      for (int i = 0; i < c.family->capacity; ++i) EXPECT_EQ(c.family->table[i].active, 1) << "slot " << i;
+    }
+  }
+}
+
+// The risers are moved every frame of the first stage without ever being
+// spawned: their parked slots stay free, and their lock entries stay
+// unmarked.
+TEST_F(CrossingMove, NeverSpawnedRisersStayParkedAndUnmarked) {
+  FrameDelta = 1.0f / 60;
+  for (int frame = 0; frame < 120; ++frame) {
+    Szak3_Move();
+    Szak4_Move();
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Szak3[i].active, 0);
+    EXPECT_EQ(Szak3[i].y, 2550);
+    EXPECT_EQ(Szak4[i].active, 0);
+    EXPECT_EQ(Szak4[i].y, 2550);
+    EXPECT_EQ(Szak3LockOnTargets[i].locked, 0);
+    EXPECT_EQ(Szak4LockOnTargets[i].locked, 0);
+  }
+}
+
 }  // namespace
 }  // namespace crossingtest
