@@ -1,5 +1,8 @@
 #include "enemies/bullets/family_bullets.h"
 
+#include "enemies/bullets/drop_pair_sets.h"
+#include "enemies/bullets/graded_column_sets.h"
+#include "enemies/bullets/spiral_stream_sets.h"
 #include "enemies/bullets/straight_shot_sets.h"
 
 namespace {
@@ -9,9 +12,11 @@ using Park = void (*)();
 // Family by family, in the order the reset walks the families; the sets of
 // the kinds still to come take their places in this list as they arrive.
 constexpr Park kFamilySetParks[] = {
-    // Szak10: whips Szak10Vall3015, Szak10Vall3016; column Szak10Val15l.
+    // Szak10: whips Szak10Vall3015, Szak10Vall3016, then:
+    Szak10Val15l_Park,
     // Szak1L, Szak1R, Szak6A, Szak6B, Szak6C: aimed shots ...Vall302.
-    // Szak9: column Szak9Val15l, then:
+    // Szak9:
+    Szak9Val15l_Park,
     Szak9Val13A_Park, Szak9Val13B_Park, Szak9Val13C_Park,
     // Szak6L: lines Szak6LVall301, Szak6LVal201A, Szak6LVal201B, then:
     Szak6LVal12A_Park, Szak6LVal12B_Park, Szak6LVal12C_Park,
@@ -21,7 +26,7 @@ constexpr Park kFamilySetParks[] = {
     // ... and fan Szak6RVal1.
     // Szak12:
     Szak12Val2A_Park, Szak12Val2B_Park, Szak12Val2C_Park, Szak12Val2D_Park, Szak12Val2E_Park,
-    // ... and columns Szak12Val15lA to Szak12Val15lE.
+    Szak12Val15lA_Park, Szak12Val15lB_Park, Szak12Val15lC_Park, Szak12Val15lD_Park, Szak12Val15lE_Park,
     // Szak13L: aimed shot Szak13LVall302, lines Szak13LVal201A, Szak13LVal201B, then:
     Szak13LVal13A_Park, Szak13LVal13B_Park, Szak13LVal13C_Park,
     // Szak13R: aimed shot Szak13RVall302, lines Szak13RVal201A, Szak13RVal201B, then:
@@ -30,24 +35,33 @@ constexpr Park kFamilySetParks[] = {
     Szak52LVal11A_Park, Szak52LVal11B_Park, Szak52LVal11C_Park, Szak52LVal11D_Park, Szak52LVal11E_Park,
     // Szak52R: fans Szak52RVall302, Szak52RVall301A, Szak52RVall301B, then:
     Szak52RVal11A_Park, Szak52RVal11B_Park, Szak52RVal11C_Park, Szak52RVal11D_Park, Szak52RVal11E_Park,
-    // Szak21A: column Szak21AVal151l, then:
+    // Szak21A:
+    Szak21AVal151l_Park,
     Szak21AVal13A_Park, Szak21AVal13B_Park, Szak21AVal13C_Park, Szak21AVal13D_Park, Szak21AVal13E_Park,
-    // Szak21B: column Szak21BVal151l, then:
+    // Szak21B:
+    Szak21BVal151l_Park,
     Szak21BVal13A_Park, Szak21BVal13B_Park, Szak21BVal13C_Park, Szak21BVal13D_Park, Szak21BVal13E_Park,
     // Szak21C:
     Szak21CVal13A_Park, Szak21CVal13B_Park, Szak21CVal13C_Park, Szak21CVal13D_Park, Szak21CVal13E_Park,
-    // Szak22A: column Szak22AVal151l, then:
+    // Szak22A:
+    Szak22AVal151l_Park,
     Szak22AVal13A_Park, Szak22AVal13B_Park, Szak22AVal13C_Park, Szak22AVal13D_Park, Szak22AVal13E_Park,
-    // Szak22B: column Szak22BVal151l, then:
+    // Szak22B:
+    Szak22BVal151l_Park,
     Szak22BVal13A_Park, Szak22BVal13B_Park, Szak22BVal13C_Park, Szak22BVal13D_Park, Szak22BVal13E_Park,
     // Szak22C:
     Szak22CVal13A_Park, Szak22CVal13B_Park, Szak22CVal13C_Park, Szak22CVal13D_Park, Szak22CVal13E_Park,
     // Szak30A to Szak33A: lines ...Val20241A, ...Val20241B; Szak30B to Szak33B:
     // aimed shots ...Val16241; Szak40A, Szak41A: lines ...Val20241A, ...Val20241B.
     // Szak51: fans Szak51Vall302, Szak51Vall301A, Szak51Vall301B, Szak51Val3A to
-    // Szak51Val3C; drops Szak51Val405A, Szak51Val405B.
-    // Szak52C: fan Szak52CVal3A, ring Szak52CVal3B, drops Szak52CVal405A, Szak52CVal405B.
-    // Szak53L, Szak53R: block ...Val20241, spirals ...Vall3013, ...Vall3014.
+    // Szak51Val3C, then:
+    Szak51Val405A_Park, Szak51Val405B_Park,
+    // Szak52C: fan Szak52CVal3A, ring Szak52CVal3B, then:
+    Szak52CVal405A_Park, Szak52CVal405B_Park,
+    // Szak53L: block Szak53LVal20241, then:
+    Szak53LVall3013_Park, Szak53LVall3014_Park,
+    // Szak53R: block Szak53RVal20241, then:
+    Szak53RVall3013_Park, Szak53RVall3014_Park,
     // Szak50L, Szak50R: block ...Val20241, whips ...Vall3017, ...Vall3018.
     // Szak54L, Szak54R: block ...Val20241.
     // Szak60: block Szak60Val201.
