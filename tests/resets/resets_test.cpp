@@ -3,6 +3,8 @@
 // callers' sequences leave the game ready for their next scene.
 #include <cstring>
 
+#include <vector>
+
 #include "resets_fixture.h"
 
 using namespace resets;
@@ -56,6 +58,31 @@ TEST_F(Resets, CommonResetSeedsFromTheCalendarEachTime) {
   hl::SetCalendarTime(kCalendar);
   Game_ResetCommon();
   EXPECT_EQ(qzRandom::Next(), first);
+}
+
+// Every random cell and star the common reset draws follows the calendar seed, so the same calendar lays out the same
+// tables and another one does not.
+TEST_F(Resets, CommonResetLaysOutItsRandomRecordsFromTheSeed) {
+  auto snapshot = []() {
+    std::vector<int> cells;
+    for (const ShotSetRef& set : kShotSets)
+      for (int i = 0; i < set.count; ++i) cells.push_back(set.records[i].animFrame);
+    for (const StarSpeck& st : Starfield) {
+      cells.push_back(st.kind);
+      cells.push_back(static_cast<int>(st.x));
+      cells.push_back(static_cast<int>(st.y));
+      cells.push_back(static_cast<int>(st.vy));
+    }
+    return cells;
+  };
+  Game_ResetCommon();
+  const std::vector<int> first = snapshot();
+  ScrambleEnemies();
+  Game_ResetCommon();
+  EXPECT_EQ(snapshot(), first);
+  hl::SetCalendarTime(kCalendar + 7);
+  Game_ResetCommon();
+  EXPECT_NE(snapshot(), first);
 }
 
 // A boss's defeat and the ending's time-out: the stage is cleared, the game
