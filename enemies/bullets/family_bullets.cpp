@@ -1,6 +1,8 @@
 #include "enemies/bullets/family_bullets.h"
 
+#include "enemies/bullets/curling_whip_sets.h"
 #include "enemies/bullets/drop_pair_sets.h"
+#include "enemies/bullets/formation_drop_sets.h"
 #include "enemies/bullets/graded_column_sets.h"
 #include "enemies/bullets/spiral_stream_sets.h"
 #include "enemies/bullets/straight_shot_sets.h"
@@ -12,7 +14,8 @@ using Park = void (*)();
 // Family by family, in the order the reset walks the families; the sets of
 // the kinds still to come take their places in this list as they arrive.
 constexpr Park kFamilySetParks[] = {
-    // Szak10: whips Szak10Vall3015, Szak10Vall3016, then:
+    // Szak10:
+    Szak10Vall3015_Park, Szak10Vall3016_Park,
     Szak10Val15l_Park,
     // Szak1L, Szak1R, Szak6A, Szak6B, Szak6C: aimed shots ...Vall302.
     // Szak9:
@@ -58,13 +61,15 @@ constexpr Park kFamilySetParks[] = {
     Szak51Val405A_Park, Szak51Val405B_Park,
     // Szak52C: fan Szak52CVal3A, ring Szak52CVal3B, then:
     Szak52CVal405A_Park, Szak52CVal405B_Park,
-    // Szak53L: block Szak53LVal20241, then:
-    Szak53LVall3013_Park, Szak53LVall3014_Park,
-    // Szak53R: block Szak53RVal20241, then:
-    Szak53RVall3013_Park, Szak53RVall3014_Park,
-    // Szak50L, Szak50R: block ...Val20241, whips ...Vall3017, ...Vall3018.
-    // Szak54L, Szak54R: block ...Val20241.
-    // Szak60: block Szak60Val201.
+    // Szak53L:
+    Szak53LVal20241_Park, Szak53LVall3013_Park, Szak53LVall3014_Park,
+    // Szak53R:
+    Szak53RVal20241_Park, Szak53RVall3013_Park, Szak53RVall3014_Park,
+    // Szak50L, Szak50R:
+    Szak50LVal20241_Park, Szak50LVall3017_Park, Szak50LVall3018_Park,
+    Szak50RVal20241_Park, Szak50RVall3017_Park, Szak50RVall3018_Park,
+    // Szak54L, Szak54R, Szak60:
+    Szak54LVal20241_Park, Szak54RVal20241_Park, Szak60Val201_Park,
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The families of one large enemy each: Szak50A, Szak51, Szak52C and Szak60
 // sink from the top; the side singles Szak53L/R, Szak50L/R and Szak54L/R fly
 // in from a side, stop, drop a block and leave.
+#include "enemies/bullets/curling_whip_sets.h"
+#include "enemies/bullets/formation_drop_sets.h"
 #include "enemies/families/families.h"
 #include "enemies/families/family_row_parts.h"
+#include "enemies/families/single_enemy_behaviour.h"
 
 using namespace family_rows;
 
@@ -74,3 +77,64 @@ constinit const FamilyDef Szak54RFamily = SideSingle("Szak54R", Szak54R, 620, Fi
 constinit const FamilyDef Szak60Family = Large("Szak60", Szak60,
                                                Spawn(PlusRandom(FieldX(180), 140), Fixed(-300), Fixed(80), Fixed(80)),
                                                Pieces(kSzak60Cells));
+
+// What each single enemy adds to its row: its body picture, and for the
+// side ones their path and the sets their stop fires.
+namespace {
+
+constexpr SingleBody kSzak50ABody{&SpriteAssets::SZAK50, 140, 120};
+constexpr SingleBody kSzak51Body{&SpriteAssets::SZAK51, 240, 220};
+constexpr SingleBody kSzak52CBody{&SpriteAssets::SZAK52, 200, 160};
+constexpr SingleBody kSzak60Body{&SpriteAssets::SZAK60, 300, 300};
+constexpr SingleBody kSzak53Body{&SpriteAssets::SZAK53, 200, 160};
+constexpr SingleBody kSzak50Body{&SpriteAssets::SZAK50, 200, 160};
+constexpr SingleBody kSzak54Body{&SpriteAssets::SZAK54, 200, 160};
+
+constexpr float kLeft = 1, kRight = -1, kUp = -1, kDown = 1;
+
+// Szak53L/R and Szak50L/R fly in level near the top and climb away; the
+// way is the side they come from.
+constexpr SidePathDef Climber(float way, int maxX800, FireOp block, FireOp whipA = nullptr,
+                              FireOp whipB = nullptr, FireOp otherBlock = nullptr) {
+  return {45, 50, way, 0, kUp, 250, static_cast<float>(FieldX(maxX800)), {block, nullptr},
+          {otherBlock, whipA, whipB}};
+}
+// Szak54L/R come in diagonally from a top corner and dive away.
+constexpr SidePathDef Diver(float way, FireOp block) {
+  return {40, 40, way, 170, kDown, 150, static_cast<float>(FieldX(620)), {block, nullptr}, {}};
+}
+
+constexpr SidePathDef kSzak53LPath = Climber(kLeft, 620, Szak53LVal20241_Fire);
+constexpr SidePathDef kSzak53RPath = Climber(kRight, 620, Szak53RVal20241_Fire);
+constexpr SidePathDef kSzak50LPath =
+    Climber(kLeft, 620, Szak50LVal20241_Fire, Szak50LVall3017_Fire, Szak50LVall3018_Fire);
+// Under the mode flags Szak50R also drops Szak50L's block, around Szak50L
+// wherever that one is.
+constexpr SidePathDef kSzak50RPath =
+    Climber(kRight, 640, Szak50RVal20241_Fire, Szak50RVall3017_Fire, Szak50RVall3018_Fire, Szak50LVal20241_Fire);
+constexpr SidePathDef kSzak54LPath = Diver(kLeft, Szak54LVal20241_Fire);
+constexpr SidePathDef kSzak54RPath = Diver(kRight, Szak54RVal20241_Fire);
+
+}  // namespace
+
+#define ZV_SINKER(name, body)                              \
+  void name##_Move() { Sinker_Move(name##Family); }        \
+  void name##_Draw() { SingleEnemy_Draw(name##Family, body); }
+ZV_SINKER(Szak50A, kSzak50ABody)
+ZV_SINKER(Szak51, kSzak51Body)
+ZV_SINKER(Szak52C, kSzak52CBody)
+#undef ZV_SINKER
+
+void Szak60_Move() { StepSinker_Move(Szak60Family, Szak60Val201_Fire); }
+void Szak60_Draw() { SingleEnemy_Draw(Szak60Family, kSzak60Body); }
+
+#define ZV_SIDE_SINGLE(name, body, path)                            \
+  void name##_Move() { SidePath_Move(name##Family, path); }         \
+  void name##_Draw() { SingleEnemy_Draw(name##Family, body); }
+ZV_SIDE_SINGLE(Szak53L, kSzak53Body, kSzak53LPath)
+ZV_SIDE_SINGLE(Szak53R, kSzak53Body, kSzak53RPath)
+ZV_SIDE_SINGLE(Szak50L, kSzak50Body, kSzak50LPath)
+ZV_SIDE_SINGLE(Szak50R, kSzak50Body, kSzak50RPath)
+ZV_SIDE_SINGLE(Szak54L, kSzak54Body, kSzak54LPath)
+ZV_SIDE_SINGLE(Szak54R, kSzak54Body, kSzak54RPath)
+#undef ZV_SIDE_SINGLE
