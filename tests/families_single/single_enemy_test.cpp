@@ -303,6 +303,45 @@ TEST_F(SingleEnemy, ALowSzak53LDropsASecondBlockFromAboveTheField) {
   EXPECT_EQ(Szak53L[0].x, EnemyParkX);
 }
 
+// Szak54L is still in the field when its timer starts again: it sinks for
+// the second entry and stops near the bottom. Its first block's lower rows
+// have left by then, so the block is formed anew around it on every frame
+// of the second stop, the lower rows freed below the field at once, while
+// the top row hangs at the bottom edge.
+TEST_F(SingleEnemy, Szak54LStopsTwiceAndItsSecondBlockHangsAtTheBottom) {
+  Szak54L_Spawn();
+  FrameDelta = 1.0f / 60;
+  int restarts = 0, framesAfterReform = 0, placed = 0;
+  bool reformedOnce = false;
+  float lastTimer = 0, yAtRestart = 0, topMin = 1e9f, topMax = -1e9f;
+  for (int frame = 0; frame < 1000 && Szak54L[0].active == 1; ++frame) {
+    Szak54L_Move();
+    if (Szak54L[0].pathTimer < lastTimer && restarts++ == 0) yAtRestart = Szak54L[0].y;
+    lastTimer = Szak54L[0].pathTimer;
+    bool stopping = Szak54L[0].pathTimer >= 41 && Szak54L[0].pathTimer <= 70;
+    bool aroundTheEnemy = Szak54LVal20241[0].y == Szak54L[0].y + 60;
+    if (restarts == 1 && stopping && aroundTheEnemy) reformedOnce = true;
+    bool counted = restarts == 1 && stopping && reformedOnce;
+    if (counted) {
+      ++framesAfterReform;
+      placed += aroundTheEnemy;
+    }
+    Szak54LVal20241_Move();
+    if (counted) {
+      topMin = std::min(topMin, Szak54LVal20241[0].y);
+      topMax = std::max(topMax, Szak54LVal20241[0].y);
+      EXPECT_EQ(Szak54LVal20241[2].active, 0) << "the lower rows fall out at once";
+    }
+  }
+  EXPECT_EQ(restarts, 1);
+  EXPECT_NEAR(yAtRestart, 360, 10);
+  EXPECT_GT(framesAfterReform, 20);
+  EXPECT_EQ(placed, framesAfterReform) << "placed around the enemy on every frame of the rest of the stop";
+  EXPECT_GE(topMin, 585);
+  EXPECT_LE(topMax, BottomY(600));
+  EXPECT_EQ(Szak54L[0].active, 0);
+}
+
 class SingleEnemyDraw : public WorldDrawTest {};
 
 // The body shows at the truncated corner from the family's rectangle; a
