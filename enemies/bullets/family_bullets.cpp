@@ -1,5 +1,9 @@
 #include "enemies/bullets/family_bullets.h"
 
+#include "enemies/bullets/aimed_fan_sets.h"
+#include "enemies/bullets/aimed_line_sets.h"
+#include "enemies/bullets/aimed_ring_sets.h"
+#include "enemies/bullets/aimed_shot_sets.h"
 #include "enemies/bullets/curling_whip_sets.h"
 #include "enemies/bullets/drop_pair_sets.h"
 #include "enemies/bullets/formation_drop_sets.h"
@@ -11,32 +15,38 @@ namespace {
 
 using Park = void (*)();
 
-// Family by family, in the order the reset walks the families; the sets of
-// the kinds still to come take their places in this list as they arrive.
+// Family by family, in the order the reset walks the families.
 constexpr Park kFamilySetParks[] = {
     // Szak10:
     Szak10Vall3015_Park, Szak10Vall3016_Park,
     Szak10Val15l_Park,
-    // Szak1L, Szak1R, Szak6A, Szak6B, Szak6C: aimed shots ...Vall302.
+    // Szak1L, Szak1R, Szak6A, Szak6B, Szak6C:
+    Szak1LVall302_Park, Szak1RVall302_Park, Szak6AVall302_Park, Szak6BVall302_Park, Szak6CVall302_Park,
     // Szak9:
     Szak9Val15l_Park,
     Szak9Val13A_Park, Szak9Val13B_Park, Szak9Val13C_Park,
-    // Szak6L: lines Szak6LVall301, Szak6LVal201A, Szak6LVal201B, then:
+    // Szak6L:
+    Szak6LVall301_Park, Szak6LVal201A_Park, Szak6LVal201B_Park,
     Szak6LVal12A_Park, Szak6LVal12B_Park, Szak6LVal12C_Park,
-    // ... and fan Szak6LVal1.
-    // Szak6R: lines Szak6RVall301, Szak6RVal201A, Szak6RVal201B, then:
+    Szak6LVal1_Park,
+    // Szak6R:
+    Szak6RVall301_Park, Szak6RVal201A_Park, Szak6RVal201B_Park,
     Szak6RVal12A_Park, Szak6RVal12B_Park, Szak6RVal12C_Park,
-    // ... and fan Szak6RVal1.
+    Szak6RVal1_Park,
     // Szak12:
     Szak12Val2A_Park, Szak12Val2B_Park, Szak12Val2C_Park, Szak12Val2D_Park, Szak12Val2E_Park,
     Szak12Val15lA_Park, Szak12Val15lB_Park, Szak12Val15lC_Park, Szak12Val15lD_Park, Szak12Val15lE_Park,
-    // Szak13L: aimed shot Szak13LVall302, lines Szak13LVal201A, Szak13LVal201B, then:
+    // Szak13L:
+    Szak13LVall302_Park, Szak13LVal201A_Park, Szak13LVal201B_Park,
     Szak13LVal13A_Park, Szak13LVal13B_Park, Szak13LVal13C_Park,
-    // Szak13R: aimed shot Szak13RVall302, lines Szak13RVal201A, Szak13RVal201B, then:
+    // Szak13R:
+    Szak13RVall302_Park, Szak13RVal201A_Park, Szak13RVal201B_Park,
     Szak13RVal13A_Park, Szak13RVal13B_Park, Szak13RVal13C_Park,
-    // Szak52L: fans Szak52LVall302, Szak52LVall301A, Szak52LVall301B, then:
+    // Szak52L:
+    Szak52LVall302_Park, Szak52LVall301A_Park, Szak52LVall301B_Park,
     Szak52LVal11A_Park, Szak52LVal11B_Park, Szak52LVal11C_Park, Szak52LVal11D_Park, Szak52LVal11E_Park,
-    // Szak52R: fans Szak52RVall302, Szak52RVall301A, Szak52RVall301B, then:
+    // Szak52R:
+    Szak52RVall302_Park, Szak52RVall301A_Park, Szak52RVall301B_Park,
     Szak52RVal11A_Park, Szak52RVal11B_Park, Szak52RVal11C_Park, Szak52RVal11D_Park, Szak52RVal11E_Park,
     // Szak21A:
     Szak21AVal151l_Park,
@@ -54,12 +64,17 @@ constexpr Park kFamilySetParks[] = {
     Szak22BVal13A_Park, Szak22BVal13B_Park, Szak22BVal13C_Park, Szak22BVal13D_Park, Szak22BVal13E_Park,
     // Szak22C:
     Szak22CVal13A_Park, Szak22CVal13B_Park, Szak22CVal13C_Park, Szak22CVal13D_Park, Szak22CVal13E_Park,
-    // Szak30A to Szak33A: lines ...Val20241A, ...Val20241B; Szak30B to Szak33B:
-    // aimed shots ...Val16241; Szak40A, Szak41A: lines ...Val20241A, ...Val20241B.
-    // Szak51: fans Szak51Vall302, Szak51Vall301A, Szak51Vall301B, Szak51Val3A to
-    // Szak51Val3C, then:
+    // Szak30A to Szak33A, Szak30B to Szak33B, Szak40A, Szak41A:
+    Szak30AVal20241A_Park, Szak30AVal20241B_Park, Szak31AVal20241A_Park, Szak31AVal20241B_Park,
+    Szak32AVal20241A_Park, Szak32AVal20241B_Park, Szak33AVal20241A_Park, Szak33AVal20241B_Park,
+    Szak30BVal16241_Park, Szak31BVal16241_Park, Szak32BVal16241_Park, Szak33BVal16241_Park,
+    Szak40AVal20241A_Park, Szak40AVal20241B_Park, Szak41AVal20241A_Park, Szak41AVal20241B_Park,
+    // Szak51:
+    Szak51Vall302_Park, Szak51Vall301A_Park, Szak51Vall301B_Park,
+    Szak51Val3A_Park, Szak51Val3B_Park, Szak51Val3C_Park,
     Szak51Val405A_Park, Szak51Val405B_Park,
-    // Szak52C: fan Szak52CVal3A, ring Szak52CVal3B, then:
+    // Szak52C:
+    Szak52CVal3A_Park, Szak52CVal3B_Park,
     Szak52CVal405A_Park, Szak52CVal405B_Park,
     // Szak53L:
     Szak53LVal20241_Park, Szak53LVall3013_Park, Szak53LVall3014_Park,
