@@ -15,6 +15,7 @@
 #include "player/ship_death.h"
 #include "player/shot_draw.h"
 #include "player/shot_update.h"
+#include "player/volley_fire.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void Stage_RunFrame(const StageDef& stage, bool clearPauseOnFirstFrame) {
   qzDraw::SetWaitVBlank(1);
   qzDraw::Present();
   Player_Move();
+  if (VolleyActive == 1) Player_FireVolley();
   PlayerShot_UpdateAndHit();
   Call(stage.movers);
   if (ReplayMode == 1) Call(stage.replayStep);
