@@ -181,5 +181,5 @@ TEST_F(Sc2BossTest, LockMarksStayWhereTheyWereLocked) {
   qzDraw::Clear();
   Sc2Boss_Draw();
   EXPECT_GT(LitPixels(300, 200, 360, 260), 0);
-  EXPECT_EQ(LitPixels(FieldX(180), 400, ScreenLayout.fieldRight, 600 + ScreenLayout.bottomShiftY), 0);
+  EXPECT_EQ(LitPixels(FieldX(180), 400, ScreenLayout.fieldRight, BottomY(600)), 0);
 }
