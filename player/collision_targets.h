@@ -4,7 +4,7 @@
 #pragma once
 
 #include "enemies/families/enemy_record.h"
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 // The weapons that test the targets, as the columns of a row.
 enum class ShotKind { Sub, Main, Volley };

@@ -1,7 +1,7 @@
 // The boss of scene 9. The player's weapons read its state block, wear
 // down its hit points and mark its hits.
 #pragma once
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 extern BossState Sc9BossState;
 

@@ -1,6 +1,6 @@
 // The boss of the first stage.
 #pragma once
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 extern BossState Sc2BossState;
 extern BossIntro Sc2BossIntro;

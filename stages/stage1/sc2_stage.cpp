@@ -1,6 +1,4 @@
 // The first played stage, scene 2.
-#include <iterator>
-
 #include "enemies/bullets/aimed_fan_sets.h"
 #include "enemies/bullets/aimed_line_sets.h"
 #include "enemies/bullets/aimed_shot_sets.h"
@@ -16,17 +14,12 @@
 #include "game/scenes.h"
 #include "player/player_fire.h"
 #include "player/star_field.h"
+#include "stages/common/stage_road.h"
+#include "stages/common/step_list.h"
 #include "stages/stage1/sc2_boss.h"
 #include "stages/stage1/sc2_time_line.h"
-#include "stages/stage1/stage_road.h"
 
 namespace {
-
-using Step = void (*)();
-
-void RunAll(const Step* steps, int count) {
-  for (int i = 0; i < count; ++i) steps[i]();
-}
 
 void Background() {
   if (BackgroundOff == 0) {
@@ -68,10 +61,10 @@ constexpr Step kFamilySets[] = {
     Szak22BVal151l_Move,   Szak22BVal151l_Draw,
 };
 
-void Families() { RunAll(kFamilies, static_cast<int>(std::size(kFamilies))); }
+void Families() { Steps_Run(kFamilies); }
 
 void FamilySets() {
-  RunAll(kFamilySets, static_cast<int>(std::size(kFamilySets)));
+  Steps_Run(kFamilySets);
   // Calls that only other mode flags than the title's make.
   if (ModeFlagB == 1) {
     Szak51Val3A_Move();

@@ -2,27 +2,15 @@
 // families and fire their bullet sets, and the power-item windows.
 #include "stages/stage1/sc2_time_line.h"
 
-#include <iterator>
-
 #include "enemies/bullets/aimed_shot_sets.h"
 #include "enemies/bullets/curling_whip_sets.h"
 #include "enemies/bullets/graded_column_sets.h"
 #include "enemies/bullets/straight_shot_sets.h"
 #include "enemies/families/crossing_families.h"
 #include "enemies/families/families.h"
-#include "game/stage_clock.h"
-#include "player/power_item.h"
+#include "stages/common/time_line.h"
 
 namespace {
-
-using Call = void (*)();
-constexpr int kMaxCalls = 5;
-
-// Runs its calls, in order, on every frame while lo < StageClock < hi.
-struct EnemyWindow {
-  float lo, hi;
-  Call calls[kMaxCalls];
-};
 
 const EnemyWindow kEnemyWindows[] = {
     {120, 170, {Szak10_Spawn, Szak10Val15l_Fire, Szak10Vall3015_Fire, Szak10Vall3016_Fire}},
@@ -52,23 +40,10 @@ const EnemyWindow kEnemyWindows[] = {
     {1150, 1180, {Szak6C_Move, Szak6C_Move, Szak6C_Spawn, Szak6CVall302_Fire}},
 };
 
-// Both bounds included.
-struct PowerItemWindow {
-  float lo, hi;
-};
 const PowerItemWindow kPowerItemWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
 
 }  // namespace
 
-void Sc2TimeLine_Run() {
-  for (const EnemyWindow& w : kEnemyWindows) {
-    if (!(StageClock > w.lo && StageClock < w.hi)) continue;
-    for (Call call : w.calls)
-      if (call) call();
-  }
-}
+void Sc2TimeLine_Run() { TimeLine_RunEnemyWindows(kEnemyWindows); }
 
-void Sc2TimeLine_PowerItems() {
-  for (const PowerItemWindow& w : kPowerItemWindows)
-    if (StageClock >= w.lo && StageClock <= w.hi) PowerItem_Spawn();
-}
+void Sc2TimeLine_PowerItems() { TimeLine_RunPowerItemWindows(kPowerItemWindows); }

@@ -1,7 +1,7 @@
 // The boss of the third stage. The player's weapons read its state block, wear
 // down its hit points and mark its hits.
 #pragma once
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 extern BossState Sc5BossState;
 

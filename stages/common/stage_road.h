@@ -2,7 +2,7 @@
 // each stage's constants and its own lists of families, bullet sets and
 // windows. A stage is a row of this table plus the functions it names.
 #pragma once
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 struct StageDef {
   float clockRate;    // StageClock units per second

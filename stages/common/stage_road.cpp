@@ -1,4 +1,4 @@
-#include "stages/stage1/stage_road.h"
+#include "stages/common/stage_road.h"
 
 #include "engine/qz_draw.h"
 #include "engine/qz_sound.h"
@@ -16,14 +16,11 @@
 #include "player/shot_draw.h"
 #include "player/shot_update.h"
 #include "player/volley_fire.h"
+#include "stages/common/step_list.h"
 
 namespace {
 
 constexpr int kMusicRestartCount = 100999999;
-
-void Call(void (*step)()) {
-  if (step) step();
-}
 
 // While the continue prompt is up only Y and N count; the pause key's pause
 // does nothing at all.
@@ -64,17 +61,17 @@ void Stage_RunFrame(const StageDef& stage, bool clearPauseOnFirstFrame) {
   if (SceneFrameCount >= kMusicRestartCount) SceneFrameCount = 0;
   qzDraw::Clear();
   StageClock += FrameDelta * stage.clockRate;
-  Call(stage.background);
+  Steps_Run(stage.background);
   BossPhase(stage);
   PlayerShots_Draw();
-  Call(stage.families);
-  Call(stage.timeLine);
+  Steps_Run(stage.families);
+  Steps_Run(stage.timeLine);
   PowerItem_DrawOrApply();
   PowerItem_Fall();
-  Call(stage.powerItemWindows);
+  Steps_Run(stage.powerItemWindows);
   Player_DrawAndDeath();
-  Call(stage.bossSets);
-  Call(stage.familySets);
+  Steps_Run(stage.bossSets);
+  Steps_Run(stage.familySets);
   Hud_DrawScore();
   GameOver_DrawCaption();
   ContinuePrompt_Check();
@@ -83,7 +80,7 @@ void Stage_RunFrame(const StageDef& stage, bool clearPauseOnFirstFrame) {
   Player_Move();
   if (VolleyActive == 1) Player_FireVolley();
   PlayerShot_UpdateAndHit();
-  Call(stage.movers);
-  if (ReplayMode == 1) Call(stage.replayStep);
+  Steps_Run(stage.movers);
+  if (ReplayMode == 1) Steps_Run(stage.replayStep);
   Play_GameOverStep();
 }

@@ -1,4 +1,4 @@
-#include "stages/stage1/boss_template.h"
+#include "stages/common/boss_template.h"
 
 #include "engine/qz_draw.h"
 #include "engine/qz_random.h"
