@@ -10,7 +10,7 @@
 #include "game/stage_clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "stages/stage1/sc2_boss.h"
+#include "stages/common/boss_list.h"
 
 static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
   plat::headless::ResetAll();
@@ -28,15 +28,15 @@ static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
   while (plat::PeekMessage(m)) {
   }
   StageClock = 2000;
-  Sc2BossState.hp = 900;
-  Sc2BossState.pathTimer = 140;
-  Sc2BossState.x = 180;
-  Sc2BossState.y = 0;
+  Boss_OfScene(2)->state->hp = 900;
+  Boss_OfScene(2)->state->pathTimer = 140;
+  Boss_OfScene(2)->state->x = 180;
+  Boss_OfScene(2)->state->y = 0;
   FrameDelta = 1.0f / 60;
   for (auto _ : state) {
     plat::headless::AdvanceMicros(16667);
     Sc2Stage_Frame();
-    if (Sc2BossState.hp <= 0) Sc2BossState.hp = 900;
+    if (Boss_OfScene(2)->state->hp <= 0) Boss_OfScene(2)->state->hp = 900;
     StageClock = 2000;
   }
 }

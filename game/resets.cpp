@@ -16,14 +16,7 @@
 #include "player/shot_volley_table.h"
 #include "player/power_item.h"
 #include "player/star_field.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 
 void Game_ResetNew() {
   BgLayers_LayOut();
@@ -82,7 +75,7 @@ void Game_ResetCommon() {
 
   // Lock marks: the families' groups, then each boss's left and right.
   FamilyLockTargets_ResetAll();
-  Boss_ClearLocks(Sc2Boss);
+  for (const BossDef* boss : BossList) Boss_ClearLocks(*boss);
 
   DebrisFragments_Park();
   PlayerShots_Park();
@@ -100,18 +93,9 @@ void Game_ResetCommon() {
 }
 
 void Game_ResetStageContent() {
-  // Boss after boss, in the order of the stages' sections: each boss's
-  // state, then its bullet sets, then its defeat blasts.
-  Boss_ResetState(Sc2Boss);
-  // The bosses whose stages have not laid out their weapons yet: the state
-  // blocks that the player's weapons read. They keep their hit marks.
-  BossState_Reset(Sc4BossState, 600, true);
-  BossState_Reset(Sc8BossState, 1500, true);
-  BossState_Reset(Sc5BossState, 800, true);
-  BossState_Reset(Sc6BossState, 1000, true);
-  BossState_Reset(Sc7BossState, 1400, true);
-  BossState_Reset(Sc3BossState, 1000, true);
-  BossState_Reset(Sc9BossState, 1220, true);
+  // Boss after boss, in the list's order: each boss's state, then its
+  // bullet sets, then its defeat blasts.
+  for (const BossDef* boss : BossList) Boss_ResetState(*boss);
 }
 
 void Game_ResetForNewGame() {

@@ -47,9 +47,9 @@ void TestEnemies(const TargetRow& row, const WeaponColumn& col, const TargetGrou
 }
 
 bool TestBoss(const TargetRow& row, const WeaponColumn& col, const TargetGroup& group, int px, int py) {
-  BossState& b = *group.boss;
+  BossState& b = *group.boss->state;
   if (!Tested(b.noHit, b.y, col) || !BoxAt(row, col, b.x, b.y).Holds(px, py)) return false;
-  group.setHit();
+  Boss_SetHit(*group.boss);
   AwardPoints(col);
   b.hp -= col.bossDamage * FrameDelta;
   return true;

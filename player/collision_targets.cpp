@@ -1,31 +1,23 @@
 #include "player/collision_targets.h"
 
+#include <iterator>
+#include <utility>
+
 #include "enemies/families/families.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 
 namespace {
 
 template <int N>
 constexpr TargetGroup Family(EnemyRecord (&table)[N], void (*hit)(int)) {
-  return {table, N, hit, nullptr, nullptr, nullptr};
+  return {table, N, hit, nullptr, nullptr};
 }
 constexpr TargetGroup Single(EnemyRecord (&record)[1], void (*hit)()) {
-  return {record, 1, nullptr, hit, nullptr, nullptr};
-}
-constexpr TargetGroup Boss(BossState& state, void (*setHit)()) {
-  return {nullptr, 0, nullptr, nullptr, &state, setHit};
+  return {record, 1, nullptr, hit, nullptr};
 }
 
 #define FAMILY(name) Family(name, name##_Hit)
 #define SINGLE(name) Single(name, name##_Hit)
-#define BOSS(scene) Boss(scene##BossState, scene##Boss_SetHit)
 
 // An enemy's column: a box and its points.
 constexpr WeaponColumn Hits(int left, int right, float cutOff, int points) {
@@ -44,17 +36,17 @@ constexpr float kShotDamage = 100;
 constexpr float kVolleyDamage = 3;
 constexpr int kBossTop = 10, kBossBottom = 200;
 
-// A boss row: the ordinary shots share one x range, the volley's reaches
-// further right.
-constexpr TargetRow BossRow(const char* name, TargetGroup boss, int left, int right, int volleyRight,
-                            int subPoints, int mainPoints, int volleyPoints) {
-  return {name,
-          {boss},
+// A boss row, from the boss's hit box: the ordinary shots share one x
+// range, the volley's reaches further right.
+TargetRow BossRow(const BossDef& boss) {
+  const BossHitBox& b = boss.hitBox;
+  return {boss.name,
+          {{nullptr, 0, nullptr, nullptr, &boss}},
           kBossTop,
           kBossBottom,
-          {{left, right, kBossCutOff, subPoints, Award::ScoreAdd, kShotDamage},
-           {left, right, kBossCutOff, mainPoints, Award::ScoreAdd, kShotDamage},
-           {left, volleyRight, kBossCutOff, volleyPoints, Award::ScoreAdd, kVolleyDamage}},
+          {{b.left, b.right, kBossCutOff, b.subPoints, Award::ScoreAdd, kShotDamage},
+           {b.left, b.right, kBossCutOff, b.mainPoints, Award::ScoreAdd, kShotDamage},
+           {b.left, b.volleyRight, kBossCutOff, b.volleyPoints, Award::ScoreAdd, kVolleyDamage}},
           0};
 }
 
@@ -66,11 +58,9 @@ constexpr int kSzak60Toughness = 25;
 // play.
 constexpr int kSzak50AShotLeft = 60, kSzak50AShotRight = 20;
 
-}  // namespace
-
 // Sub shot, main shot, volley shot; every x range and y range is from the
 // record's truncated top-left corner, bounds included.
-const TargetRow TargetRows[TargetRowCount] = {
+constexpr TargetRow kFamilyRows[] = {
     {"Szak10", {FAMILY(Szak10)}, -60, 50,
      {Hits(-40, 50, -45, 100), Hits(-60, 70, -45, 50), Hits(-20, 70, -45, 50)}, 0},
     {"Szak3", {FAMILY(Szak3)}, -60, 60,
@@ -118,12 +108,16 @@ const TargetRow TargetRows[TargetRowCount] = {
      {Hits(60, 80, -30, 300), Hits(60, 80, -30, 300), Hits(40, 140, -30, 300)}, 0},
     {"Szak60", {SINGLE(Szak60)}, -60, 200,
      {Hits(60, 180, -30, 500), Hits(60, 180, -30, 500), Hits(40, 240, -30, 500)}, kSzak60Toughness},
-    BossRow("Sc2BossState", BOSS(Sc2), 80, 300, 340, 100, 50, 50),
-    BossRow("Sc4BossState", BOSS(Sc4), 80, 300, 340, 100, 50, 50),
-    BossRow("Sc8BossState", BOSS(Sc8), 80, 320, 360, 100, 50, 50),
-    BossRow("Sc5BossState", BOSS(Sc5), 80, 300, 340, 100, 50, 50),
-    BossRow("Sc6BossState", BOSS(Sc6), 50, 270, 310, 100, 50, 50),
-    BossRow("Sc7BossState", BOSS(Sc7), 50, 330, 370, 250, 50, 50),
-    BossRow("Sc3BossState", BOSS(Sc3), 50, 390, 430, 250, 60, 60),
-    BossRow("Sc9BossState", BOSS(Sc9), 50, 370, 410, 100, 50, 50),
 };
+static_assert(std::size(kFamilyRows) == FamilyTargetRowCount);
+
+// The family rows, then one row per boss in the boss list's order.
+template <std::size_t... F, std::size_t... B>
+std::array<TargetRow, TargetRowCount> AllRows(std::index_sequence<F...>, std::index_sequence<B...>) {
+  return {{kFamilyRows[F]..., BossRow(*BossList[B])...}};
+}
+
+}  // namespace
+
+const std::array<TargetRow, TargetRowCount> TargetRows =
+    AllRows(std::make_index_sequence<FamilyTargetRowCount>(), std::make_index_sequence<BossCount>());

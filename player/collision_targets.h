@@ -3,8 +3,10 @@
 // box, cut-off, points and boss damage.
 #pragma once
 
+#include <array>
+
 #include "enemies/families/enemy_record.h"
-#include "stages/common/boss_template.h"
+#include "stages/common/boss_list.h"
 
 // The weapons that test the targets, as the columns of a row.
 enum class ShotKind { Sub, Main, Volley };
@@ -34,8 +36,7 @@ struct TargetGroup {
   int count;
   void (*hitSlot)(int slot);  // a family's Hit
   void (*hitSingle)();        // a single enemy's Hit
-  BossState* boss;
-  void (*setHit)();  // the boss's SetHit
+  const BossDef* boss;  // marked through Boss_SetHit
 };
 
 constexpr int MaxGroupsPerRow = 6;
@@ -50,5 +51,7 @@ struct TargetRow {
   int contactsToBreak;
 };
 
-constexpr int TargetRowCount = 28;
-extern const TargetRow TargetRows[TargetRowCount];
+// The rows of the common families, then one row per boss of the boss list.
+constexpr int FamilyTargetRowCount = 19;
+constexpr int TargetRowCount = FamilyTargetRowCount + BossCount;
+extern const std::array<TargetRow, TargetRowCount> TargetRows;

@@ -13,7 +13,7 @@ constexpr float kParkX = -500, kParkY = 2550;
 constexpr int kLockParkX = -500, kLockParkY = 500;
 constexpr float kPathRate = 10;    // path units per second
 constexpr float kDefeatRate = 10;  // defeat units per second
-constexpr int kSmokeCells = 10, kSmokeCell = 80, kSmokeSlide = 28;
+constexpr int kSmokeCells = 10, kSmokeCell = 80;
 constexpr int kLargeCells = 4, kLargeCell = 160, kLargeOffset = -100;
 constexpr int kSmallCells = 10, kSmallCell = 60, kSmallOffset = -40;
 constexpr int kLockMarkSize = 60;
@@ -31,23 +31,20 @@ void DrawIntro(const BossDef& boss) {
 
 void RunWindow(const BossDef& boss, const BossPathWindow& w) {
   BossState& s = *boss.state;
-  BossIntro& intro = *boss.intro;
+  // A path names intro windows only when its boss has an intro picture.
+  BossIntro* intro = boss.intro;
   switch (w.op) {
     case BossPathWindow::IntroPlace:
       DrawIntro(boss);
-      intro.x = w.a;
-      intro.y = w.b;
-      intro.speed = w.c;
+      intro->x = w.a;
+      intro->y = w.b;
+      intro->speed = w.c;
       break;
     case BossPathWindow::IntroRise:
       DrawIntro(boss);
-      intro.x = w.a;
-      intro.y -= intro.speed * FrameDelta;
-      if (intro.y < -480) {
-        intro.speed = 0;
-        intro.x = kParkX;
-        intro.y = kParkY;
-      }
+      intro->x = w.a;
+      intro->y -= intro->speed * FrameDelta;
+      if (intro->y < -480) *intro = BossIntro{kParkX, kParkY, 0};
       break;
     case BossPathWindow::Place:
       s.x = w.a;
@@ -65,15 +62,15 @@ void RunWindow(const BossDef& boss, const BossPathWindow& w) {
 
 // Each blast is drawn where the previous call put it, then moved to a new
 // random place over the boss: one draw for x, then one for y.
-void StepBlasts(BossBlast* blasts, int count, int picture, int cell, int cells, int offsetX, const BossDef& boss) {
-  const BossState& s = *boss.state;
+void StepBlasts(BossBlast* blasts, int count, int picture, int cell, int cells, int offsetX, BlastSpread spread,
+                const BossState& s) {
   for (int i = 0; i < count; ++i) {
     BossBlast& b = blasts[i];
     qzDraw::Blit(static_cast<int>(b.x), static_cast<int>(b.y), picture, cell * b.animFrame, 0,
                  cell * b.animFrame + cell, cell);
     if (++b.animFrame > cells - 1) b.animFrame = 0;
-    b.x = s.x + static_cast<float>(qzRandom::Next() % boss.spreadWidth + offsetX);
-    b.y = s.y + static_cast<float>(qzRandom::Next() % boss.spreadHeight);
+    b.x = s.x + static_cast<float>(qzRandom::Next() % spread.width + offsetX);
+    b.y = s.y + static_cast<float>(qzRandom::Next() % spread.height);
   }
 }
 
@@ -100,17 +97,18 @@ void Boss_Draw(const BossDef& boss) {
   for (int i = 0; i < boss.smokeCount; ++i) {
     const BossSmokePuff& puff = boss.smoke[i];
     if (s.hp > 0 && s.hp <= puff.maxHp)
-      qzDraw::Blit(X + puff.dx, Y + puff.dy + kSmokeSlide * f, *boss.smokePicture, kSmokeCell * f, 0,
+      qzDraw::Blit(X + puff.dx, Y + puff.dy + puff.slide * f, *puff.picture, kSmokeCell * f, 0,
                    kSmokeCell * f + kSmokeCell, kSmokeCell);
   }
   if (++s.smokeFrame > kSmokeCells - 1) {
     s.smokeFrame = 0;
     if (++s.smokeCycle > 4) s.smokeCycle = 0;
   }
+  const LockOnTarget* const tables[] = {boss.locks.left, boss.locks.right};
   for (int t = 0; t < 2; ++t) {
-    const LockOnTarget* table = boss.lockTables[t];
+    const LockOnTarget* table = tables[t];
     if (!table || !boss.drawsLockTable[t]) continue;
-    for (int i = 0; i < BossLockPoints; ++i)
+    for (int i = 0; i < boss.locks.count; ++i)
       if (table[i].locked != 0)
         qzDraw::Blit(table[i].x, table[i].y, SpriteAssets::ROCK1, 0, 0, kLockMarkSize, kLockMarkSize);
   }
@@ -121,9 +119,9 @@ void Boss_Defeat(const BossDef& boss) {
   BossState& s = *boss.state;
   if (s.hp > 0) return;
   StepBlasts(boss.largeBlasts, BossLargeBlastCount, SpriteAssets::BBAK1B, kLargeCell, kLargeCells, kLargeOffset,
-             boss);
+             boss.largeSpread, s);
   StepBlasts(boss.smallBlasts, BossSmallBlastCount, SpriteAssets::ZBAK1B, kSmallCell, kSmallCells, kSmallOffset,
-             boss);
+             boss.smallSpread, s);
   qzSound::Play(BomSound, -1);
   s.defeatTimer += kDefeatRate * FrameDelta;
   if (s.defeatTimer > 50 && s.defeatTimer < 60) qzSound::StopMidi();
@@ -133,28 +131,24 @@ void Boss_Defeat(const BossDef& boss) {
   }
 }
 
-void BossState_Reset(BossState& state, float startHp, bool keepHitFlags) {
+void Boss_ResetState(const BossDef& boss) {
+  BossState& state = *boss.state;
   const BossState before = state;
   state = BossState{};
-  if (keepHitFlags) {
+  if (boss.resetKeepsHitFlags) {
     state.hitSeen = before.hitSeen;
     state.hitFlag = before.hitFlag;
   }
   state.x = kParkX;
   state.y = kParkY;
-  state.hp = startHp;
-}
-
-void Boss_ResetState(const BossDef& boss) {
-  BossState_Reset(*boss.state, boss.startHp, boss.resetKeepsHitFlags);
-  *boss.intro = BossIntro{kParkX, kParkY, 0};
-  for (int i = 0; i < BossLargeBlastCount; ++i) boss.largeBlasts[i] = BossBlast{0, kParkX, kParkY};
+  state.hp = boss.startHp;
+  if (boss.intro) *boss.intro = BossIntro{kParkX, kParkY, 0};
+  if (boss.parkSets) boss.parkSets();
   for (int i = 0; i < BossSmallBlastCount; ++i) boss.smallBlasts[i] = BossBlast{0, kParkX, kParkY};
+  for (int i = 0; i < BossLargeBlastCount; ++i) boss.largeBlasts[i] = BossBlast{0, kParkX, kParkY};
 }
 
 void Boss_ClearLocks(const BossDef& boss) {
-  for (LockOnTarget* table : boss.lockTables) {
-    if (!table) continue;
-    for (int i = 0; i < BossLockPoints; ++i) table[i] = LockOnTarget{kLockParkX, kLockParkY, 0, 0};
-  }
+  for (LockOnTarget* table : {boss.locks.left, boss.locks.right})
+    for (int i = 0; i < boss.locks.count; ++i) table[i] = LockOnTarget{kLockParkX, kLockParkY, 0, 0};
 }

@@ -1,46 +1,34 @@
 // The boss template: every boss of the game is one BossState block, its
-// defeat blasts, its lock marks and a row of constants; the four operations
-// (SetHit, Move, Draw, Defeat) are written once here and each boss names them
-// after its scene.
+// defeat blasts, its lock tables and a BossDef row of constants; the four
+// operations (SetHit, Move, Draw, Defeat) are written once here and each
+// boss names them after its scene.
 #pragma once
 
 #include "enemies/families/enemy_record.h"
+#include "stages/common/boss_state.h"
 
-constexpr int BossMaxEmitters = 18;
 constexpr int BossLargeBlastCount = 8;
 constexpr int BossSmallBlastCount = 6;
-constexpr int BossLockPoints = 3;
-
-struct BossState {
-  int smokeCycle;
-  int smokeFrame;
-  int attackCounter;
-  int emitterCounters[BossMaxEmitters];  // a boss uses the first few
-  float x, y;
-  float pathTimer;
-  float hp;
-  float defeatTimer;
-  int noHit;
-  int hitSeen;
-  int hitFlag;
-};
+constexpr int BossMaxLockPoints = 9;
 
 struct BossBlast {
   int animFrame;
   float x, y;
 };
 
-// An intro picture that a boss shows before it enters.
+// The picture that a boss lets rise through the field before it enters.
 struct BossIntro {
   float x, y;
   float speed;
 };
 
-// One damage smoke puff: drawn while 0 < hp <= maxHp, sliding down 28 pixels
-// per cell from its offset to the boss's top-left corner.
+// One damage smoke puff: drawn while 0 < hp <= maxHp, cell f of its
+// picture at (dx, dy + slide * f) from the boss's truncated top-left corner.
 struct BossSmokePuff {
   float maxHp;
   int dx, dy;
+  int slide;
+  const int* picture;  // the SpriteAssets entry, read when drawing
 };
 
 // One window of a boss's path clock. Bounds are inclusive unless marked open;
@@ -66,39 +54,78 @@ struct PictureRect {
   int right, bottom;   // the source rectangle is (0, 0, right, bottom)
 };
 
+// Where a defeat blast lands after each draw: x from the boss's x plus a
+// random 0 to width - 1 (less the kind's offset), y from the boss's y plus a
+// random 0 to height - 1.
+struct BlastSpread {
+  int width, height;
+};
+
+// The lock points of the lasers at a boss: a left and a right table of the
+// same size, one entry per lock point.
+struct BossLockTables {
+  LockOnTarget* left;
+  LockOnTarget* right;
+  int count;
+};
+
+template <int N>
+constexpr BossLockTables LockTables(LockOnTarget (&left)[N], LockOnTarget (&right)[N]) {
+  static_assert(N <= BossMaxLockPoints);
+  return {left, right, N};
+}
+
+// The lock-on sight's box: from (bx + 40, by + 40) to (bx + right,
+// by + bottom) of the boss's truncated corner, bounds included.
+struct BossSightBox {
+  int right, bottom;
+};
+
+// What the player's shots hit: x from bx + left to bx + right (the volley's
+// to bx + volleyRight), and the points of each weapon's hit.
+struct BossHitBox {
+  int left, right, volleyRight;
+  int subPoints, mainPoints, volleyPoints;
+};
+
+// A row names what its boss has; the fields with a default are what a boss
+// may lack, or what its stage has not laid out yet.
 struct BossDef {
+  int scene;
+  const char* name;
   BossState* state;
-  BossIntro* intro;
-  BossBlast* largeBlasts;  // BossLargeBlastCount records
-  BossBlast* smallBlasts;  // BossSmallBlastCount records
-  // The lock points of the lasers at this boss (left, right); Draw shows the
-  // marks of the tables it is told to, left first.
-  LockOnTarget* lockTables[2];
-  bool drawsLockTable[2];
-  PictureRect body;
-  PictureRect introPicture;
-  const int* smokePicture;
-  const BossSmokePuff* smoke;
-  int smokeCount;
-  const BossPathWindow* path;
-  int pathCount;
   float startHp;
-  int emitterCount;
-  int spreadWidth, spreadHeight;  // the defeat blasts' random ranges
-  int nextScene;
-  int transitionSteps;
+  int emitterCount;  // the emitter counters its sets use
   // Some bosses keep hitSeen and hitFlag across the stage-content reset.
   bool resetKeepsHitFlags;
+  BossHitBox hitBox;
+  BossLockTables locks;
+  bool drawsLockTable[2] = {false, false};  // Draw shows the marks of these tables, left first
+  BossSightBox sight;
+  BossBlast* largeBlasts;  // BossLargeBlastCount records
+  BossBlast* smallBlasts;  // BossSmallBlastCount records
+  BlastSpread largeSpread, smallSpread;
+  PictureRect body = {};
+  const BossSmokePuff* smoke;
+  int smokeCount;
+  // The rising picture before the boss enters; null when it has none.
+  BossIntro* intro = nullptr;
+  PictureRect introPicture = {};
+  const BossPathWindow* path = nullptr;
+  int pathCount = 0;
+  int nextScene;
+  int transitionSteps;
+  // Parks every bullet set of the boss's stage section; null: none yet.
+  void (*parkSets)() = nullptr;
 };
 
 void Boss_SetHit(const BossDef& boss);
 void Boss_Move(const BossDef& boss);
 void Boss_Draw(const BossDef& boss);
 void Boss_Defeat(const BossDef& boss);
-// The stage-content reset's start values: parked, full hit points, every
-// counter 0; the intro picture and the blasts parked.
+// The stage-content reset's section of one boss: the state block at its
+// start values (parked, full hit points, every counter 0), the intro picture
+// parked, the boss's bullet sets parked, then its blasts.
 void Boss_ResetState(const BossDef& boss);
-// The state block alone, for a boss whose stage has not laid out the rest.
-void BossState_Reset(BossState& state, float startHp, bool keepHitFlags);
 // The common reset's lock marks: not locked, at (-500, 500).
 void Boss_ClearLocks(const BossDef& boss);

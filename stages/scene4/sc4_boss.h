@@ -1,9 +1,13 @@
-// The boss of scene 4. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of scene 4, a stage that no scene leads to: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc4BossState;
+constexpr int Sc4BossLockPoints = 3;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc4Boss_SetHit();
+extern BossState Sc4BossState;
+extern BossBlast Sc4BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc4BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc4BossLockOnTargetsL[Sc4BossLockPoints];
+extern LockOnTarget Sc4BossLockOnTargetsR[Sc4BossLockPoints];
+extern const BossDef Sc4Boss;

@@ -1,9 +1,13 @@
-// The boss of scene 7. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of scene 7, a stage that no scene leads to: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc7BossState;
+constexpr int Sc7BossLockPoints = 9;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc7Boss_SetHit();
+extern BossState Sc7BossState;
+extern BossBlast Sc7BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc7BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc7BossLockOnTargetsL[Sc7BossLockPoints];
+extern LockOnTarget Sc7BossLockOnTargetsR[Sc7BossLockPoints];
+extern const BossDef Sc7Boss;

@@ -1,9 +1,13 @@
-// The boss of scene 9. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of scene 9, a stage that no scene leads to: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc9BossState;
+constexpr int Sc9BossLockPoints = 5;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc9Boss_SetHit();
+extern BossState Sc9BossState;
+extern BossBlast Sc9BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc9BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc9BossLockOnTargetsL[Sc9BossLockPoints];
+extern LockOnTarget Sc9BossLockOnTargetsR[Sc9BossLockPoints];
+extern const BossDef Sc9Boss;

@@ -9,8 +9,8 @@ BossState Sc2BossState;
 BossIntro Sc2BossIntro;
 BossBlast Sc2BossLargeBlasts[BossLargeBlastCount];
 BossBlast Sc2BossSmallBlasts[BossSmallBlastCount];
-LockOnTarget Sc2BossLockOnTargetsL[BossLockPoints];
-LockOnTarget Sc2BossLockOnTargetsR[BossLockPoints];
+LockOnTarget Sc2BossLockOnTargetsL[Sc2BossLockPoints];
+LockOnTarget Sc2BossLockOnTargetsR[Sc2BossLockPoints];
 
 namespace {
 
@@ -36,35 +36,38 @@ const BossPathWindow kPath[] = {
 };
 
 const BossSmokePuff kSmoke[] = {
-    {90, 140, 50},
-    {90, 220, 50},
-    {70, 60, 100},
-    {70, 300, 100},
+    {.maxHp = 90, .dx = 140, .dy = 50, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
+    {.maxHp = 90, .dx = 220, .dy = 50, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
+    {.maxHp = 70, .dx = 60, .dy = 100, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
+    {.maxHp = 70, .dx = 300, .dy = 100, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
 };
 
 }  // namespace
 
-const BossDef Sc2Boss{
-    &Sc2BossState,
-    &Sc2BossIntro,
-    Sc2BossLargeBlasts,
-    Sc2BossSmallBlasts,
-    {Sc2BossLockOnTargetsL, Sc2BossLockOnTargetsR},
-    {true, true},
-    {&SpriteAssets::BOSS11, 440, 360},
-    {&SpriteAssets::BOS111, 480, 480},
-    &SpriteAssets::ZBAK3B,
-    kSmoke,
-    static_cast<int>(std::size(kSmoke)),
-    kPath,
-    static_cast<int>(std::size(kPath)),
-    1020,
-    12,
-    440,
-    360,
-    3,
-    30,
-    false,
+constinit const BossDef Sc2Boss{
+    .scene = 2,
+    .name = "Sc2Boss",
+    .state = &Sc2BossState,
+    .startHp = 1020,
+    .emitterCount = 12,
+    .resetKeepsHitFlags = false,
+    .hitBox = {.left = 80, .right = 300, .volleyRight = 340, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
+    .locks = LockTables(Sc2BossLockOnTargetsL, Sc2BossLockOnTargetsR),
+    .drawsLockTable = {true, true},
+    .sight = {.right = 400, .bottom = 320},
+    .largeBlasts = Sc2BossLargeBlasts,
+    .smallBlasts = Sc2BossSmallBlasts,
+    .largeSpread = {.width = 440, .height = 360},
+    .smallSpread = {.width = 440, .height = 360},
+    .body = {.picture = &SpriteAssets::BOSS11, .right = 440, .bottom = 360},
+    .smoke = kSmoke,
+    .smokeCount = static_cast<int>(std::size(kSmoke)),
+    .intro = &Sc2BossIntro,
+    .introPicture = {.picture = &SpriteAssets::BOS111, .right = 480, .bottom = 480},
+    .path = kPath,
+    .pathCount = static_cast<int>(std::size(kPath)),
+    .nextScene = 3,
+    .transitionSteps = 30,
 };
 
 void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }

@@ -1,9 +1,14 @@
-// The boss of the second stage. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of the second stage, scene 3: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc3BossState;
+constexpr int Sc3BossLockPoints = 5;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc3Boss_SetHit();
+extern BossState Sc3BossState;
+extern BossBlast Sc3BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc3BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc3BossLockOnTargetsL[Sc3BossLockPoints];
+extern LockOnTarget Sc3BossLockOnTargetsR[Sc3BossLockPoints];
+extern BossIntro Sc3BossIntro;
+extern const BossDef Sc3Boss;

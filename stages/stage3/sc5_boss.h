@@ -1,9 +1,13 @@
-// The boss of the third stage. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of the third stage, scene 5: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc5BossState;
+constexpr int Sc5BossLockPoints = 3;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc5Boss_SetHit();
+extern BossState Sc5BossState;
+extern BossBlast Sc5BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc5BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc5BossLockOnTargetsL[Sc5BossLockPoints];
+extern LockOnTarget Sc5BossLockOnTargetsR[Sc5BossLockPoints];
+extern const BossDef Sc5Boss;

@@ -1,9 +1,14 @@
-// The boss of the fourth stage. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of the fourth stage, scene 6: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc6BossState;
+constexpr int Sc6BossLockPoints = 5;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc6Boss_SetHit();
+extern BossState Sc6BossState;
+extern BossBlast Sc6BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc6BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc6BossLockOnTargetsL[Sc6BossLockPoints];
+extern LockOnTarget Sc6BossLockOnTargetsR[Sc6BossLockPoints];
+extern BossIntro Sc6BossIntro;
+extern const BossDef Sc6Boss;

@@ -1,5 +1,43 @@
 #include "stages/stage5/sc8_boss.h"
 
-BossState Sc8BossState;
+#include <iterator>
 
-void Sc8Boss_SetHit() { Sc8BossState.hitFlag = 1; }
+#include "game/sprite_assets.h"
+
+BossState Sc8BossState;
+BossBlast Sc8BossLargeBlasts[BossLargeBlastCount];
+BossBlast Sc8BossSmallBlasts[BossSmallBlastCount];
+LockOnTarget Sc8BossLockOnTargetsL[Sc8BossLockPoints];
+LockOnTarget Sc8BossLockOnTargetsR[Sc8BossLockPoints];
+
+namespace {
+
+const BossSmokePuff kSmoke[] = {
+    {.maxHp = 90, .dx = 150, .dy = 60, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
+    {.maxHp = 90, .dx = 230, .dy = 60, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
+    {.maxHp = 70, .dx = 70, .dy = 10, .slide = 28, .picture = &SpriteAssets::ZBAK4B},
+    {.maxHp = 70, .dx = 310, .dy = 10, .slide = 28, .picture = &SpriteAssets::ZBAK4B},
+};
+
+}  // namespace
+
+constinit const BossDef Sc8Boss{
+    .scene = 8,
+    .name = "Sc8Boss",
+    .state = &Sc8BossState,
+    .startHp = 1500,
+    .emitterCount = 18,
+    .resetKeepsHitFlags = true,
+    .hitBox = {.left = 80, .right = 320, .volleyRight = 360, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
+    .locks = LockTables(Sc8BossLockOnTargetsL, Sc8BossLockOnTargetsR),
+    .sight = {.right = 420, .bottom = 340},
+    .largeBlasts = Sc8BossLargeBlasts,
+    .smallBlasts = Sc8BossSmallBlasts,
+    .largeSpread = {.width = 460, .height = 320},
+    .smallSpread = {.width = 460, .height = 320},
+    .body = {.picture = &SpriteAssets::BOSS31, .right = 460, .bottom = 380},
+    .smoke = kSmoke,
+    .smokeCount = static_cast<int>(std::size(kSmoke)),
+    .nextScene = 10,
+    .transitionSteps = 30,
+};

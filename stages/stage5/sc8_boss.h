@@ -1,9 +1,13 @@
-// The boss of the fifth stage. The player's weapons read its state block, wear
-// down its hit points and mark its hits.
+// The boss of the fifth stage, scene 8: its state block, its defeat blasts, its lock
+// tables and its row. Its path, picture and weapons come with its stage.
 #pragma once
 #include "stages/common/boss_template.h"
 
-extern BossState Sc8BossState;
+constexpr int Sc8BossLockPoints = 5;
 
-// A weapon touched the boss: its next picture shows the hit.
-void Sc8Boss_SetHit();
+extern BossState Sc8BossState;
+extern BossBlast Sc8BossLargeBlasts[BossLargeBlastCount];
+extern BossBlast Sc8BossSmallBlasts[BossSmallBlastCount];
+extern LockOnTarget Sc8BossLockOnTargetsL[Sc8BossLockPoints];
+extern LockOnTarget Sc8BossLockOnTargetsR[Sc8BossLockPoints];
+extern const BossDef Sc8Boss;

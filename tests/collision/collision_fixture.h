@@ -11,20 +11,13 @@
 #include "player/shot_tables.h"
 #include "player/shot_update.h"
 #include "player/shot_volley_table.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
 
 namespace collisiontest {
 
-inline BossState* const AllBosses[] = {&Sc2BossState, &Sc3BossState, &Sc4BossState, &Sc5BossState,
-                                       &Sc6BossState, &Sc7BossState, &Sc8BossState, &Sc9BossState};
+// The state block of the boss of a scene's stage.
+inline BossState& BossOf(int scene) { return *Boss_OfScene(scene)->state; }
 
 // Which weapon a shot belongs to.
 enum class Gun { Sub, Main, Volley };
@@ -59,11 +52,12 @@ class CollisionTest : public GameFixture {
     PlayerShots_Park();
     VolleyShots_Park();
     PowerItem_Park();
-    for (BossState* b : collisiontest::AllBosses) {
-      *b = BossState{};
-      b->x = -500.0f;
-      b->y = 2550.0f;
-      b->hp = 1000.0f;
+    for (const BossDef* boss : BossList) {
+      BossState& b = *boss->state;
+      b = BossState{};
+      b.x = -500.0f;
+      b.y = 2550.0f;
+      b.hp = 1000.0f;
     }
   }
 

@@ -53,12 +53,12 @@ TEST_F(CollisionTest, HitsScoreThroughTheScoreRule) {
     if (c.target) {
       PlaceEnemy(c.target[0], 300.0f, 250.0f);
     } else {
-      Sc2BossState.x = 230.0f;
-      Sc2BossState.y = 200.0f;
+      collisiontest::BossOf(2).x = 230.0f;
+      collisiontest::BossOf(2).y = 200.0f;
     }
     ShotAt(c.gun, kInX, kInY);
     PlayerShot_UpdateAndHit();
-    EXPECT_EQ(c.target ? c.target[0].dying : Sc2BossState.hitFlag, 1) << "not hit";
+    EXPECT_EQ(c.target ? c.target[0].dying : collisiontest::BossOf(2).hitFlag, 1) << "not hit";
     EXPECT_EQ(Score, c.score);
     // The high score follows the score after every hit, scoring or not.
     EXPECT_EQ(HiScore, c.score);
@@ -81,10 +81,10 @@ const DamageCase kDamageCases[] = {
 };
 
 TEST_F(CollisionTest, BossDamagePerWeaponTimesFrameDelta) {
-  for (BossState* boss : collisiontest::AllBosses) {
+  for (const BossDef* def : BossList) {
+    BossState* boss = def->state;
     for (const DamageCase& c : kDamageCases) {
-      SCOPED_TRACE(std::string(collisiontest::GunName(c.gun)) + " shot, boss " +
-                   std::to_string(boss - collisiontest::AllBosses[0]));
+      SCOPED_TRACE(std::string(collisiontest::GunName(c.gun)) + " shot, " + def->name);
       ParkField();
       FrameDelta = c.frameDelta;
       boss->x = 200.0f;
@@ -103,31 +103,31 @@ TEST_F(CollisionTest, BossDamagePerWeaponTimesFrameDelta) {
 // still tested against the bosses after it in the same pass, and then is
 // gone.
 TEST_F(CollisionTest, ShotEndedByABossStillHitsTheLaterBosses) {
-  Sc2BossState.x = Sc3BossState.x = 200.0f;
-  Sc2BossState.y = Sc3BossState.y = 100.0f;
-  Sc2BossState.hp = -40.0f;
+  collisiontest::BossOf(2).x = collisiontest::BossOf(3).x = 200.0f;
+  collisiontest::BossOf(2).y = collisiontest::BossOf(3).y = 100.0f;
+  collisiontest::BossOf(2).hp = -40.0f;
   ShotAt(Gun::Sub, 300, 200);
   PlayerShot_UpdateAndHit();
-  EXPECT_EQ(Sc2BossState.hitFlag, 1);
-  EXPECT_EQ(Sc3BossState.hitFlag, 1);
+  EXPECT_EQ(collisiontest::BossOf(2).hitFlag, 1);
+  EXPECT_EQ(collisiontest::BossOf(3).hitFlag, 1);
   EXPECT_EQ(Score, 100 + 250);
-  EXPECT_FLOAT_EQ(Sc2BossState.hp, -42.0f);
-  EXPECT_FLOAT_EQ(Sc3BossState.hp, 998.0f);
+  EXPECT_FLOAT_EQ(collisiontest::BossOf(2).hp, -42.0f);
+  EXPECT_FLOAT_EQ(collisiontest::BossOf(3).hp, 998.0f);
   EXPECT_FALSE(ShotActive(Gun::Sub));
 
   PlayerShot_UpdateAndHit();
   EXPECT_EQ(Score, 350);
-  EXPECT_FLOAT_EQ(Sc3BossState.hp, 998.0f);
+  EXPECT_FLOAT_EQ(collisiontest::BossOf(3).hp, 998.0f);
 }
 
 TEST_F(CollisionTest, NoHitBossIsPassedOver) {
-  Sc4BossState.x = 200.0f;
-  Sc4BossState.y = 100.0f;
-  Sc4BossState.noHit = 1;
+  collisiontest::BossOf(4).x = 200.0f;
+  collisiontest::BossOf(4).y = 100.0f;
+  collisiontest::BossOf(4).noHit = 1;
   ShotAt(Gun::Main, 300, 200);
   PlayerShot_UpdateAndHit();
-  EXPECT_EQ(Sc4BossState.hitFlag, 0);
-  EXPECT_FLOAT_EQ(Sc4BossState.hp, 1000.0f);
+  EXPECT_EQ(collisiontest::BossOf(4).hitFlag, 0);
+  EXPECT_FLOAT_EQ(collisiontest::BossOf(4).hp, 1000.0f);
   EXPECT_EQ(Score, 0);
   EXPECT_TRUE(ShotActive(Gun::Main));
 }

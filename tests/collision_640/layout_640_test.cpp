@@ -79,11 +79,11 @@ TEST_F(CollisionTest, BoxesAreTheSameOnTheSmallScreen) {
   // The scene-3 boss: the volley reaches 430 right of its corner.
   ParkField();
   Score = 0;
-  Sc3BossState.x = 0.0f;
-  Sc3BossState.y = 0.0f;
+  collisiontest::BossOf(3).x = 0.0f;
+  collisiontest::BossOf(3).y = 0.0f;
   ShotAt(Gun::Volley, 430, 200);
   PlayerShot_UpdateAndHit();
-  EXPECT_EQ(Sc3BossState.hitFlag, 1);
+  EXPECT_EQ(collisiontest::BossOf(3).hitFlag, 1);
   EXPECT_EQ(Score, 60);
 }
 

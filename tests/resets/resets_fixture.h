@@ -25,7 +25,7 @@
 #include "player/ship_debris.h"
 #include "player/shot_tables.h"
 #include "player/shot_volley_table.h"
-#include "stages/stage1/sc2_boss.h"
+#include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
 
 namespace resets {
@@ -54,6 +54,18 @@ inline LockOnTarget* const kFamilyLockTables[] = {
     Szak40ALockOnTargets, Szak41ALockOnTargets, Szak40BLockOnTargets, Szak41BLockOnTargets};
 inline const int kFamilyLockSizes[] = {3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5};
 
+// What the resets give each boss, in the boss list's order.
+struct BossStart {
+  int scene;
+  float hp;
+  bool keepsHitFlags;
+  int lockPoints;
+};
+inline constexpr BossStart kBossStarts[] = {
+    {2, 1020, false, 3}, {4, 600, true, 3}, {8, 1500, true, 5}, {5, 800, true, 3},
+    {6, 1000, true, 5},  {7, 1400, true, 9}, {3, 1000, true, 5}, {9, 1220, true, 5},
+};
+
 inline bool NamedIn(const char* name, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (std::string(n) == name) return true;
@@ -73,14 +85,17 @@ inline void ScrambleEnemies() {
     for (int i = 0; i < f->capacity; ++i) f->table[i] = {1, 2, 3, 33, 5, 6, 7, 8, 9, 10.5f, 100, 100, 12, 13, 1, 1, 1};
   for (int t = 0; t < 12; ++t)
     for (int i = 0; i < kFamilyLockSizes[t]; ++i) kFamilyLockTables[t][i] = {1, 2, 1, 4};
-  for (LockOnTarget* table : {Sc2BossLockOnTargetsL, Sc2BossLockOnTargetsR})
-    for (int i = 0; i < BossLockPoints; ++i) table[i] = {1, 2, 1, 4};
   for (const ShotSetRef& set : kShotSets)
     for (int i = 0; i < set.count; ++i) set.records[i] = {99, 4, 100, 100, 5, 6, 7, 1};
-  Sc2BossState = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 100, 100, 17, 18, 19, 1, 1, 1};
-  Sc2BossIntro = {1, 2, 3};
-  for (BossBlast& b : Sc2BossLargeBlasts) b = {5, 1, 2};
-  for (BossBlast& b : Sc2BossSmallBlasts) b = {5, 1, 2};
+  for (const BossDef* boss : BossList) {
+    for (LockOnTarget* table : {boss->locks.left, boss->locks.right})
+      for (int i = 0; i < boss->locks.count; ++i) table[i] = {1, 2, 1, 4};
+    *boss->state = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+                    100, 100, 17, 18, 19, 1, 1, 1};
+    if (boss->intro) *boss->intro = {1, 2, 3};
+    for (int i = 0; i < BossLargeBlastCount; ++i) boss->largeBlasts[i] = {5, 1, 2};
+    for (int i = 0; i < BossSmallBlastCount; ++i) boss->smallBlasts[i] = {5, 1, 2};
+  }
 }
 
 // Every record of every common family, lock table and family bullet set in
@@ -111,9 +126,14 @@ inline void ExpectEnemiesParked() {
       const LockOnTarget& m = kFamilyLockTables[t][i];
       ASSERT_TRUE(m.x == -500 && m.y == 500 && m.locked == 0) << "lock table " << t << " entry " << i;
     }
-  for (LockOnTarget* table : {Sc2BossLockOnTargetsL, Sc2BossLockOnTargetsR})
-    for (int i = 0; i < BossLockPoints; ++i)
-      ASSERT_TRUE(table[i].x == -500 && table[i].y == 500 && table[i].locked == 0) << "boss lock " << i;
+  for (const BossStart& start : kBossStarts) {
+    const BossDef& boss = *Boss_OfScene(start.scene);
+    ASSERT_EQ(boss.locks.count, start.lockPoints) << boss.name;
+    for (const LockOnTarget* table : {boss.locks.left, boss.locks.right})
+      for (int i = 0; i < boss.locks.count; ++i)
+        ASSERT_TRUE(table[i].x == -500 && table[i].y == 500 && table[i].locked == 0)
+            << boss.name << " lock " << i;
+  }
   for (const ShotSetRef& set : kShotSets) {
     SCOPED_TRACE(set.name);
     for (int i = 0; i < set.count; ++i) {
@@ -135,19 +155,36 @@ inline void ExpectEnemiesParked() {
   }
 }
 
-// The first stage's boss at its start values; the scene-2 boss also clears
-// its hit flags.
+// Every boss at its start values, in the list's order; only the scene-2
+// boss also clears its hit flags.
 inline void ExpectBossesAtStart() {
-  const BossState& b = Sc2BossState;
-  EXPECT_EQ(b.x, -500.0f);
-  EXPECT_EQ(b.y, 2550.0f);
-  EXPECT_EQ(b.hp, 1020.0f);
-  EXPECT_TRUE(b.smokeCycle == 0 && b.smokeFrame == 0 && b.attackCounter == 0 && b.pathTimer == 0 &&
-              b.defeatTimer == 0 && b.noHit == 0 && b.hitSeen == 0 && b.hitFlag == 0);
-  for (int e = 0; e < BossMaxEmitters; ++e) EXPECT_EQ(b.emitterCounters[e], 0) << e;
-  EXPECT_TRUE(Sc2BossIntro.x == -500 && Sc2BossIntro.y == 2550 && Sc2BossIntro.speed == 0);
-  for (const BossBlast& blast : Sc2BossLargeBlasts) EXPECT_TRUE(blast.animFrame == 0 && blast.x == -500 && blast.y == 2550);
-  for (const BossBlast& blast : Sc2BossSmallBlasts) EXPECT_TRUE(blast.animFrame == 0 && blast.x == -500 && blast.y == 2550);
+  ASSERT_EQ(std::size(kBossStarts), static_cast<std::size_t>(BossCount));
+  for (int k = 0; k < BossCount; ++k) {
+    const BossStart& start = kBossStarts[k];
+    const BossDef& boss = *BossList[k];
+    SCOPED_TRACE(boss.name);
+    ASSERT_EQ(boss.scene, start.scene) << "the reset's order";
+    const BossState& b = *boss.state;
+    EXPECT_EQ(b.x, -500.0f);
+    EXPECT_EQ(b.y, 2550.0f);
+    EXPECT_EQ(b.hp, start.hp);
+    EXPECT_TRUE(b.smokeCycle == 0 && b.smokeFrame == 0 && b.attackCounter == 0 && b.pathTimer == 0 &&
+                b.defeatTimer == 0 && b.noHit == 0);
+    const int flags = start.keepsHitFlags ? 1 : 0;
+    EXPECT_TRUE(b.hitSeen == flags && b.hitFlag == flags);
+    for (int e = 0; e < BossMaxEmitters; ++e) EXPECT_EQ(b.emitterCounters[e], 0) << e;
+    if (boss.intro) {
+      EXPECT_TRUE(boss.intro->x == -500 && boss.intro->y == 2550 && boss.intro->speed == 0);
+    }
+    for (int i = 0; i < BossLargeBlastCount; ++i) {
+      const BossBlast& blast = boss.largeBlasts[i];
+      EXPECT_TRUE(blast.animFrame == 0 && blast.x == -500 && blast.y == 2550) << "large " << i;
+    }
+    for (int i = 0; i < BossSmallBlastCount; ++i) {
+      const BossBlast& blast = boss.smallBlasts[i];
+      EXPECT_TRUE(blast.animFrame == 0 && blast.x == -500 && blast.y == 2550) << "small " << i;
+    }
+  }
 }
 
 // Every value a reset may write, set to something no reset writes; returns
@@ -332,9 +369,11 @@ class Resets : public GameFixture {
 
   // What the common reset leaves to the stage-content reset.
   static void ExpectBossesKept() {
-    EXPECT_EQ(Sc2BossState.hp, 18.0f);
-    EXPECT_EQ(Sc2BossState.x, 100.0f);
-    EXPECT_EQ(Sc2BossLargeBlasts[7].animFrame, 5);
+    for (const BossDef* boss : BossList) {
+      EXPECT_EQ(boss->state->hp, 18.0f) << boss->name;
+      EXPECT_EQ(boss->state->x, 100.0f) << boss->name;
+      EXPECT_EQ(boss->largeBlasts[7].animFrame, 5) << boss->name;
+    }
   }
 };
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "platform/headless_audio.h"
-#include "stages/stage1/sc2_boss.h"
+#include "stages/common/boss_list.h"
 #include "test_stage_frame.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(SoundingStageFrameTest, BossFightFramesAllocateNothing) {
   RunStageFrames(600);
   gCounting = false;
   EXPECT_EQ(gAllocations.load(), 0);
-  EXPECT_LT(Sc2BossState.hp, 1020) << "the shots reached the boss";
+  EXPECT_LT(Boss_OfScene(2)->state->hp, 1020) << "the shots reached the boss";
 }
 
 // The counter itself counts.
