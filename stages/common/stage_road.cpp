@@ -3,10 +3,12 @@
 #include "engine/qz_draw.h"
 #include "engine/qz_sound.h"
 #include "engine/qz_system.h"
+#include "game/background_layers.h"
 #include "game/end_of_play.h"
 #include "game/game_state.h"
 #include "game/stage_clock.h"
 #include "game/status_line.h"
+#include "player/bomb.h"
 #include "player/continue_prompt.h"
 #include "player/player_fire.h"
 #include "player/player_move.h"
@@ -36,7 +38,7 @@ void BossPhase(const StageDef& stage) {
   if (boss.hp > 0 && boss.hp < stage.attackThreshold) {
     boss.attackCounter += 1;
     if (stage.attackWindows) stage.attackWindows(boss.attackCounter);
-    if (boss.attackCounter >= stage.attackCycle) boss.attackCounter = 0;
+    if (boss.attackCounter >= AttackCycle_Now(stage.attackCycle)) boss.attackCounter = 0;
   }
   if (StageClock >= stage.timeOut) {
     boss.hp = 0;
@@ -44,41 +46,74 @@ void BossPhase(const StageDef& stage) {
   }
 }
 
+void Music(const StageDef& stage) {
+  if (stage.musicStart != MusicStart::AtFrameCountOne) return;
+  SceneFrameCount += 1;
+  if (SceneFrameCount == 1 && stage.music) qzSound::PlayMidi(stage.music, 1);
+  if (SceneFrameCount >= kMusicRestartCount) SceneFrameCount = 0;
+}
+
+void PowerItemStep(const StageDef& stage) {
+  if (stage.order == StageStepOrder::PowerItemFallsFirst) {
+    PowerItem_Fall();
+    PowerItem_DrawOrApply();
+  } else {
+    PowerItem_DrawOrApply();
+    PowerItem_Fall();
+  }
+  Steps_Run(stage.powerItemWindows);
+}
+
+bool BombFires(const StageDef& stage) {
+  if (BombActive != 1) return false;
+  return stage.bombFire == BombFire::WhileBombActive || MainFireEnabled == 0;
+}
+
 }  // namespace
 
-void Stage_RunFrame(const StageDef& stage, bool clearPauseOnFirstFrame) {
-  if (clearPauseOnFirstFrame && SceneFirstFrame != 0) {
-    Paused = 0;
-    ContinuePrompt = 0;
-    ContinueDeclined = 0;
+int AttackCycle_Now(const AttackCycle& cycle) {
+  const int d = Difficulty < 0 ? 0 : Difficulty >= DifficultyCount ? DifficultyCount - 1 : Difficulty;
+  return cycle.byDifficulty[d];
+}
+
+void Stage_RunFrame(const StageDef& stage) {
+  if (SceneFirstFrame != 0) {
+    if (stage.musicStart == MusicStart::OnFirstFrame && stage.music) qzSound::PlayMidi(stage.music, 1);
+    if (stage.clearsPauseOnFirstFrame) {
+      Paused = 0;
+      ContinuePrompt = 0;
+      ContinueDeclined = 0;
+    }
   }
   if (Paused != 0) {
     PausedFrame(stage);
     return;
   }
-  SceneFrameCount += 1;
-  if (SceneFrameCount == 1 && stage.music) qzSound::PlayMidi(stage.music, 1);
-  if (SceneFrameCount >= kMusicRestartCount) SceneFrameCount = 0;
+  Music(stage);
   qzDraw::Clear();
   StageClock += FrameDelta * stage.clockRate;
   Steps_Run(stage.background);
+  Bomb_Draw();
   BossPhase(stage);
   PlayerShots_Draw();
+  const bool bossSetsFirst = stage.order == StageStepOrder::BossSetsBeforeFamilies;
+  if (bossSetsFirst) Steps_Run(stage.bossSets);
   Steps_Run(stage.families);
   Steps_Run(stage.timeLine);
-  PowerItem_DrawOrApply();
-  PowerItem_Fall();
-  Steps_Run(stage.powerItemWindows);
+  PowerItemStep(stage);
   Player_DrawAndDeath();
-  Steps_Run(stage.bossSets);
+  if (!bossSetsFirst) Steps_Run(stage.bossSets);
   Steps_Run(stage.familySets);
   Hud_DrawScore();
   GameOver_DrawCaption();
   ContinuePrompt_Check();
+  if (stage.drawsSidePanels) SidePanels_Draw();
   qzDraw::SetWaitVBlank(1);
   qzDraw::Present();
   Player_Move();
-  if (VolleyActive == 1) Player_FireVolley();
+  if (BombFires(stage)) Bomb_Fire();
+  Bomb_Update();
+  if (stage.firesVolley && VolleyActive == 1) Player_FireVolley();
   PlayerShot_UpdateAndHit();
   Steps_Run(stage.movers);
   if (ReplayMode == 1) Steps_Run(stage.replayStep);

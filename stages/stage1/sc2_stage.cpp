@@ -12,8 +12,8 @@
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "game/scenes.h"
-#include "player/player_fire.h"
 #include "player/star_field.h"
+#include "stages/common/replay_step.h"
 #include "stages/common/stage_road.h"
 #include "stages/common/step_list.h"
 #include "stages/stage1/sc2_boss.h"
@@ -79,32 +79,26 @@ void FamilySets() {
   }
 }
 
-// In a replay the ship fires by itself with the weapon of its type.
-void ReplayStep() {
-  if (ShipType == 1) Player_FireMain();
-  if (ShipType == 2) Player_FireSub();
-}
-
 }  // namespace
 
 const StageDef Sc2Stage{
-    20,                 // clock rate
-    "MIDI/ZVMG1.MID",   // music
-    Background,
-    &Sc2Boss,
-    1100, 10100,        // boss window
-    1010,               // attack threshold
-    4300,               // attack cycle
-    10000,              // time-out
-    nullptr,            // attack windows
-    Families,
-    Sc2TimeLine_Run,
-    Sc2TimeLine_PowerItems,
-    nullptr,            // boss bullet sets
-    FamilySets,
-    nullptr,            // movers
-    ReplayStep,
-    5,                  // bombs after a continue
+    .clockRate = 20,
+    .music = "MIDI/ZVMG1.MID",
+    .clearsPauseOnFirstFrame = true,
+    .background = Background,
+    .boss = &Sc2Boss,
+    .bossWindowLow = 1100,
+    .bossWindowHigh = 10100,
+    .attackThreshold = 1010,
+    .attackCycle = AtEveryDifficulty(4300),
+    .timeOut = 10000,
+    .families = Families,
+    .timeLine = Sc2TimeLine_Run,
+    .powerItemWindows = Sc2TimeLine_PowerItems,
+    .familySets = FamilySets,
+    .bombFire = BombFire::WhileBombActiveAndMainFireOff,
+    .replayStep = Stage_ReplayStep,
+    .continueBombs = 5,
 };
 
-void Sc2Stage_Frame() { Stage_RunFrame(Sc2Stage, true); }
+void Sc2Stage_Frame() { Stage_RunFrame(Sc2Stage); }
