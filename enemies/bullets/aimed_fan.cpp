@@ -21,7 +21,7 @@ void AimedFan_Fire(const AimedFanSet& set) {
 }
 
 void AimedFan_FireOne(const AimedFanSet& set, int i, int first) {
-  AimedLaunch_AtShip(set.records[i], set.owner->x + set.offsetX, set.owner->y + set.offsetY, set.speed,
+  AimedLaunch_AtShip(set.records[i], set.owner.X() + set.offsetX, set.owner.Y() + set.offsetY, set.speed,
                      set.aimOffset, static_cast<float>(i - first - set.centre) * kFanStep);
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "enemies/bullets/aimed_fan_rules.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 constexpr int AimedFanGroups = 5;
 
@@ -18,7 +18,7 @@ enum class FanLook { Turned, Strip };
 struct AimedFanSet {
   AimedShotRecord* records;
   int count;  // 5 groups of count / 5
-  const EnemyRecord* owner;  // the slot whose corner the fans leave from
+  BulletOwner owner;  // the fans leave from its corner
   float offsetX, offsetY;
   float aimOffset;  // added to both PlayerX and PlayerY
   float speed;

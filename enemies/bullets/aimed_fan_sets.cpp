@@ -16,7 +16,7 @@ constexpr int kFanCentre = 2;
   AimedShotRecord set[n];                                                                                     \
   constinit const AimedFanSet set##Set{set,                                                                   \
                                        n,                                                                     \
-                                       &owner[0],                                                             \
+                                       FamilyOwner(owner),                                                        \
                                        ox,                                                                    \
                                        oy,                                                                    \
                                        k,                                                                     \

@@ -12,13 +12,13 @@ bool Frees(const AimedLineSet& set, const AimedShotRecord& lead) {
 
 void AimedLine_Fire(const AimedLineSet& set) {
   for (int l = 0; l < set.lines; ++l) {
-    const EnemyRecord& owner = set.owner[set.firstSlot + l];
+    const int slot = set.firstSlot + l;
     for (int j = 0; j < set.perLine; ++j) {
       AimedShotRecord& r = set.records[l * set.perLine + j];
       if (r.active != 0) continue;
       r.active = 1;
-      r.x = owner.x + set.offsetX;
-      r.y = owner.y + set.offsetY;
+      r.x = set.owner.X(slot) + set.offsetX;
+      r.y = set.owner.Y(slot) + set.offsetY;
       r.x0 = r.x;
       r.y0 = r.y;
       r.speed = set.speeds[j];

@@ -5,6 +5,7 @@
 // slot firstSlot + l.
 #pragma once
 
+#include "enemies/bullets/bullet_owner.h"
 #include "enemies/bullets/aimed_shot.h"
 
 // A line is freed record by record and parked, or all at once, where it
@@ -14,7 +15,7 @@ enum class LineFreeing { PerRecord, WholeLine };
 struct AimedLineSet {
   AimedShotRecord* records;
   int lines, perLine;
-  const EnemyRecord* owner;
+  BulletOwner owner;
   int firstSlot;
   float offsetX, offsetY;
   float aimK;

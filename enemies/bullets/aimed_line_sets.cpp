@@ -29,11 +29,11 @@ constexpr AimedLook VAL201{&SpriteAssets::VAL201, 20, 7};
 constexpr AimedLook VAL20241{&SpriteAssets::VAL20241, 20, 24};
 
 template <int Lines, int N, int OwnerSlots>
-constexpr AimedLineSet LineRow(AimedShotRecord (&records)[Lines * N], const EnemyRecord (&owner)[OwnerSlots],
+constexpr AimedLineSet LineRow(AimedShotRecord (&records)[Lines * N], EnemyRecord (&owner)[OwnerSlots],
                                int firstSlot, float ox, float oy, const LineShape& shape, AimedLook look,
                                const float (&speeds)[N]) {
   static_assert(Lines <= OwnerSlots);
-  return {records,     Lines,          N,         owner,     firstSlot, ox,         oy,
+  return {records,     Lines,          N,         FamilyOwner(owner), firstSlot, ox,         oy,
           shape.aimK,  0,              speeds,    shape.bounds, shape.freeing, shape.bombClear, shape.box,
           look,        shape.drawsEveryRecord};
 }

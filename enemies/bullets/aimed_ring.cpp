@@ -14,7 +14,7 @@ void AimedRing_Fire(const AimedRingSet& set) {
 void AimedRing_FireOne(const AimedRingSet& set, int i) {
   // The turn grows with the index over the whole set, whole turns included.
   float step = 2 * std::numbers::pi_v<float> / static_cast<float>(set.ringSize);
-  AimedLaunch_AtShip(set.records[i], set.owner->x + set.offsetX, set.owner->y + set.offsetY, set.speed,
+  AimedLaunch_AtShip(set.records[i], set.owner.X() + set.offsetX, set.owner.Y() + set.offsetY, set.speed,
                      set.aimOffset, static_cast<float>(i) * step);
 }
 

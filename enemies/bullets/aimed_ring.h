@@ -6,13 +6,13 @@
 #pragma once
 
 #include "enemies/bullets/aimed_fan_rules.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 struct AimedRingSet {
   AimedShotRecord* records;
   int count;     // rings x ringSize
   int ringSize;  // n
-  const EnemyRecord* owner;
+  BulletOwner owner;
   float offsetX, offsetY;
   float aimOffset;  // added to both PlayerX and PlayerY
   float speed;

@@ -26,7 +26,7 @@ constexpr std::array<int, Rings> SteppedTicks(int first, int step) {
   constinit const AimedRingSet set##Set{set,                                                                  \
                                         (rings) * (size),                                                     \
                                         size,                                                                 \
-                                        &owner[0],                                                            \
+                                        FamilyOwner(owner),                                                       \
                                         ox,                                                                   \
                                         oy,                                                                   \
                                         k,                                                                    \

@@ -26,8 +26,8 @@ void AimedShot_Fire(const AimedShotSet& set) {
     r.active = 1;
     // The owner's state is not looked at: a parked slot launches far below
     // the field, and the next move frees that bullet unseen.
-    r.x = set.owner[i].x + set.offsetX;
-    r.y = set.owner[i].y + set.offsetY;
+    r.x = set.owner.X(i) + set.offsetX;
+    r.y = set.owner.Y(i) + set.offsetY;
     r.x0 = r.x;
     r.y0 = r.y;
     r.speed = set.speed;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "enemies/bullets/aiming.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 // How an aimed set's bullet looks: one rotated cell turned toward its
 // heading, or an additive strip of square cells.
@@ -25,7 +25,7 @@ struct AimedBounds {
 struct AimedShotSet {
   AimedShotRecord* records;
   int count;
-  const EnemyRecord* owner;
+  BulletOwner owner;  // record i leaves from the owner's slot i
   float offsetX, offsetY;
   float speed;      // speed + R(speedRandom) pixels per second; no draw when 0
   int speedRandom;
@@ -37,10 +37,10 @@ struct AimedShotSet {
 };
 
 template <int N>
-constexpr AimedShotSet AimedShotRow(AimedShotRecord (&records)[N], const EnemyRecord (&owner)[N], float offsetX,
+constexpr AimedShotSet AimedShotRow(AimedShotRecord (&records)[N], EnemyRecord (&owner)[N], float offsetX,
                                     float offsetY, float speed, int speedRandom, float aimK, AimedLook look,
                                     AimedBounds bounds, ShipBox box, AimedParkRule park) {
-  return {records, N, owner, offsetX, offsetY, speed, speedRandom, aimK, look, bounds, box, park};
+  return {records, N, FamilyOwner(owner), offsetX, offsetY, speed, speedRandom, aimK, look, bounds, box, park};
 }
 
 // Launches every free record from its owner slot's present position, aimed

@@ -58,8 +58,8 @@ void CurlingWhip_Fire(const CurlingWhipSet& set) {
       s.heading = StartHeading(set);
       s.driftX = 0;
       s.driftY = 0;
-      s.x = set.owner[g].x + set.offsetX;
-      s.y = set.owner[g].y + set.offsetY;
+      s.x = set.owner.X(g) + set.offsetX;
+      s.y = set.owner.Y(g) + set.offsetY;
       s.speed = set.speeds[j];
     }
 }

@@ -7,14 +7,14 @@
 #pragma once
 
 #include "enemies/bullets/whip_segment.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 constexpr int WhipLength = 7;
 
 struct CurlingWhipSet {
   WhipSegment* segments;  // groups * WhipLength, group g from index 7g
   int groups;             // group g belongs to owner slot g
-  const EnemyRecord* owner;
+  BulletOwner owner;
   float offsetX, offsetY;  // the muzzle from the owner's corner
   int sense;               // -1: against the heading, +1: along it
   const float* speeds;     // segments 0 to 6, pixels per second

@@ -19,7 +19,7 @@ constexpr float kSzak50R[WhipLength] = {263, 271, 278, 284, 288, 291, 293};
 #define ZV_CURLING_WHIP(set, owner, groups, ox, oy, sense, speeds, turn, limit, body, head)              \
   WhipSegment set[(groups) * WhipLength];                                                              \
   static_assert(groups == sizeof(owner) / sizeof(owner[0]));                                           \
-  constinit const CurlingWhipSet set##Set{set,   groups, owner, ox, oy, sense, speeds,                 \
+  constinit const CurlingWhipSet set##Set{set,   groups, FamilyOwner(owner), ox, oy, sense, speeds,                 \
                                           std::numbers::pi_v<float> / (turn), limit,                   \
                                           &SpriteAssets::body, &SpriteAssets::head};                    \
   void set##_Fire() { CurlingWhip_Fire(set##Set); }                                                    \

@@ -9,6 +9,7 @@
 // falling speed.
 #pragma once
 
+#include "enemies/bullets/bullet_owner.h"
 #include "enemies/bullets/bullet_rules.h"
 #include "engine/qz_blend.h"
 #include "engine/qz_system.h"
@@ -23,8 +24,7 @@ template <class Record>
 struct DropPairSet {
   Record* records;           // DropPairRecords of them
   float Record::*fallField;  // rewritten with fallSpeed on every move
-  const float* ownerX;       // the owner's top-left corner
-  const float* ownerY;
+  BulletOwner owner;
   int period;
   const int* ticks;  // the tick of each pair
   float leftX, rightX, launchY;  // from the owner's corner
@@ -44,9 +44,9 @@ void DropPair_FirePair(const DropPairSet<Record>& set, int i, int first) {
   Record& r = set.records[i];
   if (r.active != 0) return;
   r.active = 1;
-  set.records[first].x = *set.ownerX + set.leftX;
-  set.records[first + 1].x = *set.ownerX + set.rightX;
-  r.y = *set.ownerY + set.launchY;
+  set.records[first].x = set.owner.X() + set.leftX;
+  set.records[first + 1].x = set.owner.X() + set.rightX;
+  r.y = set.owner.Y() + set.launchY;
 }
 
 // The schedule: every counter steps (a tick equal to the period never

@@ -20,7 +20,7 @@ void DropPair_ParkAimed(const DropPairSet<AimedShotRecord>& set) {
 #define ZV_DROP_PAIR(set, owner, period, left, right, rowY, fall, drift, leftCell, rightCell)                  \
   AimedShotRecord set[DropPairRecords];                                                                     \
   constinit const DropPairSet<AimedShotRecord> set##Set{                                                    \
-      set,  &AimedShotRecord::dy, &owner[0].x, &owner[0].y, period, kFamilyDropTicks, left, right, rowY, fall, \
+      set,  &AimedShotRecord::dy, FamilyOwner(owner), period, kFamilyDropTicks, left, right, rowY, fall, \
       drift, true, kFamilyDropBox, &SpriteAssets::VAL405, leftCell, rightCell};                             \
   void set##_FirePair(int i, int first) { DropPair_FirePair(set##Set, i, first); }                          \
   void set##_Fire() { DropPair_Fire(set##Set, set##_FirePair); }                                            \

@@ -13,8 +13,8 @@ constexpr int kCell = 20;
 void PlaceBlock(const FormationDropSet& set) {
   const FormationBlock& b = *set.block;
   for (int j = 0; j < b.count; ++j) {
-    set.records[j].x = set.owner->x + b.offsetX[j];
-    set.records[j].y = set.owner->y + b.offsetY[j];
+    set.records[j].x = set.owner.X() + b.offsetX[j];
+    set.records[j].y = set.owner.Y() + b.offsetY[j];
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include "enemies/bullets/bullet_rules.h"
 #include "enemies/bullets/shot_record.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 // A block: each record's position from the owner's top-left corner and its
 // sideways drift (pixels per second, + to the right).
@@ -20,7 +20,7 @@ enum class DropBlit { Keyed, Add };
 
 struct FormationDropSet {
   ShotRecord* records;
-  const EnemyRecord* owner;  // the single enemy's one record
+  BulletOwner owner;  // the single enemy
   const FormationBlock* block;
   float fallSpeed;
   const int* picture;  // a SpriteAssets number, read when drawn

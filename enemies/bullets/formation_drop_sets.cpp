@@ -26,7 +26,7 @@ constexpr ShipBox kBox{10, 30, 20, 30};
 #define ZV_FORMATION_DROP(set, owner, n, block, fall, picture, cells, blit)                                  \
   ShotRecord set[n];                                                                                     \
   static_assert(block.count == n);                                                                       \
-  constinit const FormationDropSet set##Set{set,   &owner[0], &block, fall, &SpriteAssets::picture, cells, \
+  constinit const FormationDropSet set##Set{set,   FamilyOwner(owner), &block, fall, &SpriteAssets::picture, cells, \
                                             DropBlit::blit, true, kBox};                                   \
   void set##_Fire() { FormationDrop_Fire(set##Set); }                                                    \
   void set##_Move() { FormationDrop_Move(set##Set); }                                                    \

@@ -17,8 +17,8 @@ void GradedColumn_Fire(const GradedColumnSet& set) {
       ShotRecord& r = set.records[GradedColumnGroup * slot + j];
       if (r.active != 0) continue;
       r.active = 1;
-      r.x = set.owner[slot].x + set.offsetX;
-      r.y = set.owner[slot].y + set.offsetY;
+      r.x = set.owner.X(slot) + set.offsetX;
+      r.y = set.owner.Y(slot) + set.offsetY;
       // Bullet j always carries the same speeds, so its own record is the
       // only one whose speeds need writing.
       r.vy = GradedColumn_FallSpeed(j);

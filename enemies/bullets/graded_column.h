@@ -7,14 +7,14 @@
 
 #include "enemies/bullets/bullet_rules.h"
 #include "enemies/bullets/shot_record.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 constexpr int GradedColumnGroup = 5;
 
 struct GradedColumnSet {
   ShotRecord* records;
   int slots;  // owner slots; the set holds 5 records per slot
-  const EnemyRecord* owner;
+  BulletOwner owner;
   const int* picture;  // a SpriteAssets number, read when drawn
   int cellLeft, cellWidth;  // the picture's cell, 30 pixels tall
   float offsetX, offsetY;
@@ -29,10 +29,10 @@ struct GradedColumnSet {
 // Builds a set's row; the record table holds 5 records per owner slot.
 template <int N>
 constexpr GradedColumnSet GradedColumnRow(ShotRecord (&records)[GradedColumnGroup * N],
-                                          const EnemyRecord (&owner)[N], const int* picture, int cellLeft,
+                                          EnemyRecord (&owner)[N], const int* picture, int cellLeft,
                                           int cellWidth, float offsetX, float offsetY, float drift, int slant,
                                           float topMargin, float boxLeft) {
-  return {records, N, owner, picture, cellLeft, cellWidth, offsetX, offsetY, drift, slant, topMargin,
+  return {records, N, FamilyOwner(owner), picture, cellLeft, cellWidth, offsetX, offsetY, drift, slant, topMargin,
           {boxLeft, 30, 10, 30}};
 }
 

@@ -9,7 +9,7 @@ constexpr float kHeadingStep = 2 * std::numbers::pi_v<float> / 36;  // 10 degree
 }  // namespace
 
 void SpiralStream_Fire(const SpiralStreamSet& set) {
-  int& counter = set.owner->*set.counter;
+  int& counter = set.owner.Counter();
   if (++counter >= set.period) counter = set.wrapTo;
   for (int k = 1; k <= SpiralStreamRecords; ++k)
     if (counter == set.step * k) SpiralStream_FireOne(set, k, k);
@@ -19,8 +19,8 @@ void SpiralStream_FireOne(const SpiralStreamSet& set, int k, int n) {
   AimedShotRecord& r = set.records[k - 1];
   if (r.active != 0) return;
   r.active = 1;
-  r.x = set.owner->x + set.offsetX;
-  r.y = set.owner->y + set.offsetY;
+  r.x = set.owner.X() + set.offsetX;
+  r.y = set.owner.Y() + set.offsetY;
   r.speed = set.speed;
   r.heading = static_cast<float>(set.turn) * static_cast<float>(n) * kHeadingStep;
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "enemies/bullets/aimed_fan_rules.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 // Records are numbered 1 to SpiralStreamRecords: record k is the k-th shot
 // of a cycle and lies at index k - 1.
@@ -15,8 +15,7 @@ constexpr int SpiralStreamRecords = 35;
 
 struct SpiralStreamSet {
   AimedShotRecord* records;  // SpiralStreamRecords of them
-  EnemyRecord* owner;
-  int EnemyRecord::*counter;  // the owner's field that holds the schedule
+  BulletOwner owner;  // its counter holds the schedule
   float offsetX, offsetY;
   float speed;
   int period, wrapTo;

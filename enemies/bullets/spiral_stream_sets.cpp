@@ -8,7 +8,7 @@
 #define ZV_SPIRAL_STREAM(set, owner, counter, ox, oy, speed, period, wrap, step, turn, flight, picture, base, margin, \
                          boxLeft, boxTop)                                                                            \
   AimedShotRecord set[SpiralStreamRecords];                                                                          \
-  constinit const SpiralStreamSet set##Set{set,    &owner[0], &EnemyRecord::counter, ox,                              \
+  constinit const SpiralStreamSet set##Set{set,    FamilyOwner(owner, &EnemyRecord::counter), ox,                              \
                                            oy,     speed,     period,                wrap,                            \
                                            step,   turn,      flight,                &SpriteAssets::picture,          \
                                            base,   {margin, {boxLeft, 30, boxTop, 30}, true}};                        \

@@ -19,8 +19,8 @@ void StraightShot_Fire(const StraightShotSet& set) {
     ShotRecord& r = set.records[i];
     if (r.active != 0) continue;
     r.active = 1;
-    r.x = set.owner[i].x + set.offsetX;
-    r.y = set.owner[i].y + set.offsetY;
+    r.x = set.owner.X(i) + set.offsetX;
+    r.y = set.owner.Y(i) + set.offsetY;
     r.vy = set.fallSpeed;
     if (set.fallRandom > 0) r.vy += static_cast<float>(qzRandom::Next() % set.fallRandom);
     r.vx = set.driftSpeed;

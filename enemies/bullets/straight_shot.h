@@ -6,14 +6,14 @@
 
 #include "enemies/bullets/bullet_rules.h"
 #include "enemies/bullets/shot_record.h"
-#include "enemies/families/enemy_record.h"
+#include "enemies/bullets/bullet_owner.h"
 
 enum class Drift { None = 0, Left = -1, Right = 1 };
 
 struct StraightShotSet {
   ShotRecord* records;
   int count;
-  const EnemyRecord* owner;
+  BulletOwner owner;  // record i leaves from the owner's slot i
   const int* picture;  // a SpriteAssets number, read when drawn
   int cells;           // 1: a still picture; more: an animated strip
   float offsetX, offsetY;
@@ -30,11 +30,11 @@ struct StraightShotSet {
 // Builds a set's row; the record table and the owner table have the same
 // number of slots.
 template <int N>
-constexpr StraightShotSet StraightShotRow(ShotRecord (&records)[N], const EnemyRecord (&owner)[N],
+constexpr StraightShotSet StraightShotRow(ShotRecord (&records)[N], EnemyRecord (&owner)[N],
                                           const int* picture, int cells, float offsetX, float offsetY,
                                           float fallSpeed, int fallRandom, float driftSpeed, Drift drift,
                                           bool bombClear, float boxTop, ShotAnimStart animStart) {
-  return {records,   N,          owner,      picture, cells,     offsetX, offsetY,
+  return {records,   N,          FamilyOwner(owner), picture, cells,     offsetX, offsetY,
           fallSpeed, fallRandom, driftSpeed, drift,   bombClear, {14, 30, boxTop, 30}, animStart};
 }
 

@@ -63,7 +63,7 @@ TEST_F(AimedFan, GroupsLeaveAtTheirTicksSpreadAroundTheAim) {
   PlayerAlive = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "offset " << c.ox << ", " << c.oy << " period " << c.period);
-    EnemyRecord* owner = const_cast<EnemyRecord*>(c.set->owner);
+    EnemyRecord* owner = c.set->owner.slots;
     owner->x = 200;
     owner->y = 60;
     PlayerX = 200 + c.ox - c.k;

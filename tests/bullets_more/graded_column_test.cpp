@@ -51,7 +51,7 @@ TEST_F(GradedColumn, FireLaunchesFiveGradedBulletsPerSlotAndMoveFollowsTheirSpee
   PlayerAlive = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "offset " << c.ox << ", " << c.oy << " drift " << c.drift);
-    ASSERT_EQ(c.set->owner, c.owner);
+    ASSERT_EQ(c.set->owner.slots, c.owner);
     ASSERT_EQ(c.set->slots, c.slots);
     EnemyRecord* owner = const_cast<EnemyRecord*>(c.owner);
     for (int i = 0; i < c.slots; ++i) {

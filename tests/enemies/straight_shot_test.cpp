@@ -115,7 +115,7 @@ TEST_F(StraightShot, FireLaunchesFromTheOwnerSlotsAndMoveFallsAndDrifts) {
       c.owner[i].x = 200.5f + 10 * i;
       c.owner[i].y = 100.25f + 20 * i;
     }
-    EXPECT_EQ(c.set->owner, c.owner);
+    EXPECT_EQ(c.set->owner.slots, c.owner);
     // In a set of several records the last one already flies: Fire leaves
     // it where it is.
     int launched = n > 1 ? n - 1 : 1;

@@ -36,7 +36,7 @@ TEST_F(FormationDrop, TheWholeBlockStartsAroundTheOwnerAndOpensAsItFalls) {
   for (const BlockCase& c : kBlocks) {
     SCOPED_TRACE(::testing::Message() << "block of " << c.n << " falling at " << c.fall);
     ResetWorld();
-    EXPECT_EQ(c.set->owner, &c.owner[0]);
+    EXPECT_EQ(c.set->owner.slots, &c.owner[0]);
     EXPECT_EQ(c.set->block->count, c.n);
     c.owner[0].x = 250.5f;
     c.owner[0].y = 100.25f;
