@@ -9,10 +9,10 @@
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "platform/clock.h"
+#include "platform/virtual_keys.h"
 
 namespace {
 
-constexpr int VkReturn = 13, VkSpace = 32, VkF1 = 112, VkF2 = 113, VkF5 = 116, VkF6 = 117;
 constexpr int kMenuSteps = 26;
 constexpr int kPictureMemory = 1;
 // The menus give the processor away between frames.

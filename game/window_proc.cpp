@@ -8,12 +8,11 @@
 #include "game/program.h"
 #include "game/resets.h"
 #include "platform/midi.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 
 namespace {
 
-constexpr int VkEscape = 27;
-constexpr int VkAlt = 18;
 constexpr long PassOn = 0;  // what the default handling answers here
 
 int SignedCoordinate(uint32_t v) {

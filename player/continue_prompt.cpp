@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kVkY = 'Y', kVkN = 'N';
 constexpr int kPromptX = 220, kPromptY = 190;
 constexpr int kPromptWidth = 200, kPromptHeight = 100;
 // Only the first half of the main-shot table is retired; the rest of the
@@ -37,7 +36,7 @@ void ContinuePrompt_Check() {
 
 void ContinuePrompt_Answer(int bombStock) {
   if (ContinuePrompt != 1 || Paused != 1) return;
-  if (LastKey == kVkY) {
+  if (LastKey == 'Y') {
     Paused = 0;
     ContinuePrompt = 0;
     BombStock = bombStock;
@@ -46,7 +45,7 @@ void ContinuePrompt_Answer(int bombStock) {
     PlayerRespawn = 1;
     PlayerAlive = 1;
   }
-  if (LastKey == kVkN) {
+  if (LastKey == 'N') {
     Paused = 0;
     ContinueDeclined = 1;
   }

@@ -5,13 +5,12 @@
 #include "engine/qz_input.h"
 #include "game/background_layers.h"
 #include "game/game_state.h"
+#include "platform/virtual_keys.h"
 #include "player/player_fire.h"
 #include "player/player_move.h"
 #include "player/player_state.h"
 
 namespace {
-
-constexpr int VkShift = 16, VkControl = 17, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 
 // Kept from frame to frame: a key acts only once it reads as held.
 struct ShipKeys {

@@ -41,8 +41,17 @@ extern LockOnTarget Szak41ALockOnTargets[5];
 extern LockOnTarget Szak40BLockOnTargets[5];
 extern LockOnTarget Szak41BLockOnTargets[5];
 
-// Every family row, in the order the per-stage reset parks them.
-constexpr int CommonFamilyCount = 44;
+// Every family row, in the order the per-stage reset parks them; the list
+// gives the count.
+#define ZV_FAMILY_FILL(name, slots) +1
+#define ZV_FAMILY_TICK(name, slots) +1
+#define ZV_FAMILY_SINGLE(name) +1
+constexpr int CommonFamilyCount = 0
+#include "enemies/families/family_list.h"
+    ;
+#undef ZV_FAMILY_FILL
+#undef ZV_FAMILY_TICK
+#undef ZV_FAMILY_SINGLE
 extern const FamilyDef* const CommonFamilies[CommonFamilyCount];
 
 // The per-stage reset's part for the families: every lock table cleared,

@@ -1,5 +1,7 @@
 // The named operations of every family, each a call of the family template
 // with the family's row.
+#include <iterator>
+
 #include "enemies/families/families.h"
 #include "enemies/families/family_template.h"
 
@@ -21,9 +23,10 @@
 #define ZV_FAMILY_FILL(name, slots) &name##Family,
 #define ZV_FAMILY_TICK(name, slots) &name##Family,
 #define ZV_FAMILY_SINGLE(name) &name##Family,
-const FamilyDef* const CommonFamilies[CommonFamilyCount] = {
+const FamilyDef* const CommonFamilies[] = {
 #include "enemies/families/family_list.h"
 };
+static_assert(std::size(CommonFamilies) == CommonFamilyCount);
 #undef ZV_FAMILY_FILL
 #undef ZV_FAMILY_TICK
 #undef ZV_FAMILY_SINGLE

@@ -148,7 +148,7 @@ TEST_F(HitBoxTest, EveryTargetAndWeaponAtItsBoundsCutOffAndNoHit) {
       }
     }
   }
-  EXPECT_EQ(targets, CommonFamilyCount + 8);
+  EXPECT_EQ(targets, CommonFamilyCount + BossCount);
 }
 
 // Enemies left of or above the screen's corner: the corner is truncated

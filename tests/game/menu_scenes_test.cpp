@@ -6,13 +6,13 @@
 
 #include "game/sprite_assets.h"
 #include "platform/encoding.h"
+#include "platform/virtual_keys.h"
 #include "support/game_fixture.h"
 #include "support/menu_layout_checks.h"
 
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
 
-constexpr int VkReturn = 13, VkSpace = 32, VkF1 = 112, VkF2 = 113;
 
 class AssetLoad : public GameFixture {};
 

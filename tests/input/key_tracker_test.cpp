@@ -9,6 +9,7 @@
 #include "engine/qz_system.h"
 #include "game/program.h"
 #include "platform/headless.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 
 namespace hl = plat::headless;
@@ -16,7 +17,6 @@ using plat::Msg;
 
 namespace {
 
-constexpr int VkLeft = 37;
 constexpr int VkA = 'A', VkB = 'B', VkC = 'C';
 
 // Takes every waiting message off the queue, as the main loop does between

@@ -13,6 +13,7 @@
 #include "game/screen_layout.h"
 #include "platform/headless.h"
 #include "platform/headless_input.h"
+#include "platform/virtual_keys.h"
 #include "player/player_fire.h"
 #include "player/player_move.h"
 #include "player/player_state.h"
@@ -21,7 +22,6 @@ namespace ship {
 
 namespace hl = plat::headless;
 
-constexpr int VkShift = 16, VkControl = 17, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 constexpr int VkZ = 'Z', VkX = 'X';
 constexpr uint32_t kStickRest = 32768;
 

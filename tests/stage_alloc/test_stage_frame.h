@@ -14,6 +14,7 @@
 #include "game/stage_clock.h"
 #include "game/status_line.h"
 #include "platform/headless.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "player/continue_prompt.h"
 #include "player/player_move.h"
@@ -27,8 +28,6 @@
 // firing both weapons (Z and Ctrl held) while it steers left.
 class StageFrameTest : public GameFixture {
  protected:
-  static constexpr int VkControl = 17, VkLeft = 37;
-
   void SetUp() override {
     GameFixture::SetUp();
     BeforeStart();
