@@ -1,4 +1,5 @@
-// The first played stage, scene 2.
+#include "stages/stage1/sc2_stage.h"
+
 #include "enemies/bullets/aimed_fan_sets.h"
 #include "enemies/bullets/aimed_line_sets.h"
 #include "enemies/bullets/aimed_shot_sets.h"
@@ -14,7 +15,6 @@
 #include "game/scenes.h"
 #include "player/star_field.h"
 #include "stages/common/replay_step.h"
-#include "stages/common/stage_road.h"
 #include "stages/common/step_list.h"
 #include "stages/stage1/sc2_boss.h"
 #include "stages/stage1/sc2_time_line.h"

@@ -1,14 +1,27 @@
 // The boss template over the scene-2 boss.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/qz_random.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "platform/display.h"
-#include "stages/stage1/sc2_boss.h"
+#include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
 
 namespace {
+
+// The scene-2 boss, its records and its operations, through the boss list.
+const BossDef& Sc2Boss = *Boss_OfScene(2);
+BossState& Sc2BossState = *Sc2Boss.state;
+BossIntro& Sc2BossIntro = *Sc2Boss.intro;
+const std::span<BossBlast> Sc2BossLargeBlasts(Sc2Boss.largeBlasts, BossLargeBlastCount);
+const std::span<BossBlast> Sc2BossSmallBlasts(Sc2Boss.smallBlasts, BossSmallBlastCount);
+void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }
+void Sc2Boss_Move() { Boss_Move(Sc2Boss); }
+void Sc2Boss_Draw() { Boss_Draw(Sc2Boss); }
+void Sc2Boss_Defeat() { Boss_Defeat(Sc2Boss); }
 
 // Counts the non-black pixels of the back buffer inside a rectangle.
 int LitPixels(int left, int top, int right, int bottom) {
@@ -46,7 +59,7 @@ TEST_F(Sc2BossTest, ResetParksTheBossWithFullHitPoints) {
   EXPECT_EQ(Sc2BossState.emitterCounters[11], 0);
   for (const BossBlast& b : Sc2BossLargeBlasts) EXPECT_EQ(b.animFrame, 0);
   EXPECT_EQ(Sc2BossIntro.y, 2550);
-  for (const LockOnTarget& t : Sc2BossLockOnTargetsR) {
+  for (const LockOnTarget& t : std::span(Sc2Boss.locks.right, Sc2Boss.locks.count)) {
     EXPECT_EQ(t.x, -500);
     EXPECT_EQ(t.y, 500);
     EXPECT_EQ(t.locked, 0);
@@ -177,7 +190,7 @@ TEST_F(Sc2BossTest, LockMarksStayWhereTheyWereLocked) {
   SpriteAssets::BOSS11 = qzDraw::CreateObject(440, 360, 1);
   Sc2BossState.x = 400;
   Sc2BossState.y = 100;
-  Sc2BossLockOnTargetsL[1] = LockOnTarget{300, 200, 1, 0};
+  Sc2Boss.locks.left[1] = LockOnTarget{300, 200, 1, 0};
   qzDraw::Clear();
   Sc2Boss_Draw();
   EXPECT_GT(LitPixels(300, 200, 360, 260), 0);

@@ -9,10 +9,13 @@
 #include "game/resets.h"
 #include "game/stage_clock.h"
 #include "player/player_state.h"
-#include "stages/stage1/sc2_boss.h"
+#include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
 
 namespace {
+
+const BossDef& Sc2Boss = *Boss_OfScene(2);
+BossState& Sc2BossState = *Sc2Boss.state;
 
 std::string RunScript(const std::string& text) {
   plat::headless::ResetAll();

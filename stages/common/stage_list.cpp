@@ -1,0 +1,20 @@
+#include "stages/common/stage_list.h"
+
+#include "stages/stage1/sc2_stage.h"
+
+namespace {
+
+struct SceneStage {
+  int scene;
+  const StageDef* stage;
+};
+
+constexpr SceneStage kStages[] = {{2, &Sc2Stage}};
+
+}  // namespace
+
+const StageDef* Stage_OfScene(int scene) {
+  for (const SceneStage& s : kStages)
+    if (s.scene == scene) return s.stage;
+  return nullptr;
+}

@@ -1,0 +1,7 @@
+// The stages laid out as StageDef rows, found by their scene.
+#pragma once
+
+#include "stages/common/stage_road.h"
+
+// The row of a scene's stage; null for a scene whose stage has no row yet.
+const StageDef* Stage_OfScene(int scene);

@@ -1,0 +1,100 @@
+// The layers keep to their includes: the engine knows nothing of the game,
+// and no file outside stages/ reaches into one stage's folder; what the
+// stages share is in stages/common.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of a path below the source root: "engine" for
+// "engine/qz_draw.cpp", "stages/stage1" for "stages/stage1/sc2_boss.h".
+std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+std::string StageFolder(const std::string& path) {
+  if (TopFolder(path) != "stages") return "";
+  const size_t second = path.find('/', 7);
+  return second == std::string::npos ? "" : path.substr(0, second);
+}
+
+// Why a file may not include a header; empty when it may.
+std::string Breach(const std::string& file, const std::string& header) {
+  const std::string from = TopFolder(file), to = TopFolder(header);
+  if (from == "engine" && (to == "game" || to == "player" || to == "enemies" || to == "stages"))
+    return "the engine knows nothing of the game";
+  const std::string stage = StageFolder(header);
+  if (!stage.empty() && stage != "stages/common" && from != "stages")
+    return "outside stages/ only stages/common is included";
+  return "";
+}
+
+struct Include {
+  std::string file;
+  int line;
+  std::string header;
+};
+
+// Every quoted include of every source file below `root`, build folders
+// left out.
+std::vector<Include> QuotedIncludes(const fs::path& root) {
+  std::vector<Include> found;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path& p = it->path();
+    const std::string name = p.filename().string();
+    if (it->is_directory() && (name.rfind("build", 0) == 0 || name[0] == '.')) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string ext = p.extension().string();
+    if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(p);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+      const size_t at = text.find("#include \"");
+      if (at == std::string::npos || text.find_first_not_of(" \t") != at) continue;
+      const size_t start = at + 10, end = text.find('"', start);
+      found.push_back({fs::relative(p, root).generic_string(), n, text.substr(start, end - start)});
+    }
+  }
+  return found;
+}
+
+TEST(Layering, TheRulesTellWhichIncludesBreakThem) {
+  struct Case {
+    const char* file;
+    const char* header;
+    bool breaks;
+  } cases[] = {
+      {"engine/qz_draw.cpp", "engine/qz_draw.h", false},
+      {"engine/qz_draw.cpp", "platform/display.h", false},
+      {"engine/qz_draw.cpp", "game/game_state.h", true},
+      {"engine/qz_sound.cpp", "player/score.h", true},
+      {"engine/qz_sound.cpp", "enemies/families/families.h", true},
+      {"engine/qz_sound.cpp", "stages/common/boss_list.h", true},
+      {"game/resets.cpp", "stages/common/boss_list.h", false},
+      {"game/resets.cpp", "stages/stage1/sc2_boss.h", true},
+      {"player/collision_targets.cpp", "stages/scene4/sc4_boss.h", true},
+      {"tests/stage1/boss_template_test.cpp", "stages/stage1/sc2_boss.h", true},
+      {"stages/common/boss_list.cpp", "stages/stage1/sc2_boss.h", false},
+      {"stages/stage1/sc2_stage.cpp", "stages/stage1/sc2_boss.h", false},
+      {"enemies/bullets/bullet_owner.h", "stages/common/boss_state.h", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!Breach(c.file, c.header).empty(), c.breaks) << c.file << " includes " << c.header;
+}
+
+TEST(Layering, EveryIncludeOfTheTreeKeepsTheRules) {
+  const std::vector<Include> includes = QuotedIncludes(ZV_SOURCE_DIR);
+  ASSERT_GT(includes.size(), 1000u) << "the tree was not read";
+  for (const Include& inc : includes) {
+    const std::string why = Breach(inc.file, inc.header);
+    EXPECT_TRUE(why.empty()) << inc.file << ":" << inc.line << " includes " << inc.header << ": " << why;
+  }
+}
+
+}  // namespace
