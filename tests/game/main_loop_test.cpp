@@ -130,7 +130,8 @@ class IdlePass : public ::testing::Test {
 };
 
 TEST_F(IdlePass, FirstFrameFlagSurvivesPassesWithoutAFrame) {
-  ASSERT_TRUE(Game_IdlePass() || true);
+  ASSERT_FALSE(Game_IdlePass()) << "no frame is due the moment the frame timer starts";
+  EXPECT_EQ(SceneFirstFrame, 1) << "the scene's first frame is still to come";
   hl::AdvanceMs(20);
   ASSERT_TRUE(Game_IdlePass()) << "a frame is due";
   // Change the scene, then run passes before the next frame is due.
@@ -219,18 +220,6 @@ TEST_F(KeyCommands, PauseTogglesOnEveryRepeatButNotAtThePrompt) {
   ContinuePrompt = 1;
   Key('S');
   EXPECT_EQ(Paused, 0);
-}
-
-TEST_F(KeyCommands, ReplayStartsTheFirstStageAtDifficultyOne) {
-  Difficulty = 3;
-  MouseMode = 1;
-  Key('R');
-  EXPECT_EQ(SceneNumber, 2);
-  EXPECT_EQ(PreviousScene, 0);
-  EXPECT_EQ(ReplayMode, 1);
-  EXPECT_EQ(KeyboardMode, 1);
-  EXPECT_EQ(MouseMode, 0);
-  EXPECT_EQ(Difficulty, 1);
 }
 
 TEST_F(KeyCommands, TitleKeyRestoresTheOptions) {

@@ -147,12 +147,19 @@ TEST_F(ResetCallers, DifficultyKeysStartANewGameAtTheirDifficulty) {
   }
 }
 
+// The replay runs the first stage at Difficulty 1 with the keyboard, not
+// the mouse, whatever the scene and settings were.
 TEST_F(ResetCallers, ReplayKeyStartsTheFirstStageInReplayMode) {
   Scramble();
+  MouseMode = 1;
+  KeyboardMode = 0;
   Game_OnKeyDown('R');
   EXPECT_EQ(ReplayMode, 1);
   EXPECT_EQ(Difficulty, 1);
   EXPECT_EQ(SceneNumber, 2);
+  EXPECT_EQ(PreviousScene, 0) << "the stage starts with its first frame";
+  EXPECT_EQ(KeyboardMode, 1);
+  EXPECT_EQ(MouseMode, 0);
   ReplayMode = 0;
   Difficulty = 0;
   ExpectNewGame();
