@@ -27,7 +27,7 @@ struct ScriptResult {
 ScriptResult RunZvScript(const std::string& script) {
   { std::ofstream("run.zvs") << script; }
   ScriptResult r;
-  std::FILE* p = ::popen(ZV_BIN_DIR "/zv-script --seed 7 < run.zvs 2>&1", "r");
+  std::FILE* p = ::popen(ZV_BIN_DIR "/zv-script --seed 7 < run.zvs", "r");
   if (!p) return r;
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) r.log.append(buffer, n);
