@@ -10,11 +10,14 @@
 #include <string>
 
 #include "engine/qz_globals.h"
+#include "game/game_state.h"
+#include "game/new_game.h"
 #include "game/program.h"
 #include "platform/encoding.h"
 #include "platform/headless.h"
 #include "platform/headless_display.h"
 #include "platform/headless_input.h"
+#include "player/player_state.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr KeyName kKeyNames[] = {
 // One step of a running script: post a message, let time pass, or move
 // joystick 0.
 struct Action {
-  enum Kind { Post, Wait, Joystick, Shot } kind;
+  enum Kind { Post, Wait, Joystick, Shot, Status, StartScene } kind;
   plat::Message message;
   int64_t micros = 0;
   // A wait ends at a moment of the virtual clock: frames that sleep move the
@@ -41,6 +44,7 @@ struct Action {
   int64_t deadline = -1;
   uint32_t stickX = 0, stickY = 0, stickButtons = 0;
   std::string path;
+  uint32_t scene = 0, difficulty = 0;
 };
 
 Action PostAction(const plat::Message& m) {
@@ -63,6 +67,8 @@ Action OtherAction(Action::Kind kind) {
 
 constexpr int64_t kKeyHoldMicros = 17000;  // longer than one frame interval
 constexpr uint32_t kCoordinateMax = 65535;
+constexpr uint32_t kLastScene = 12;
+constexpr uint32_t kHighestDifficulty = 3;
 
 bool ParseSeconds(const std::string& s, int64_t& micros) {
   char* end = nullptr;
@@ -95,6 +101,10 @@ bool ValidArguments(const ScriptCommand& c) {
   if (c.verb == "click") return count == 1 && (c.args[0] == "left" || c.args[0] == "right");
   if (c.verb == "dblclick") return count == 0;
   if (c.verb == "shot") return count == 1;
+  if (c.verb == "status") return count == 0;
+  if (c.verb == "scene")
+    return count == 2 && ParseCount(c.args[0], kLastScene, n) && n >= 1 &&
+           ParseCount(c.args[1], kHighestDifficulty, n);
   if (c.verb == "joy")
     return count == 3 && ParseCount(c.args[0], plat::JoystickAxisMax, n) &&
            ParseCount(c.args[1], plat::JoystickAxisMax, n) && ParseCount(c.args[2], UINT32_MAX, n);
@@ -139,6 +149,13 @@ void AppendActions(const ScriptCommand& c, std::deque<Action>& out) {
     Action a = OtherAction(Action::Shot);
     a.path = c.args[0];
     out.push_back(a);
+  } else if (c.verb == "status") {
+    out.push_back(OtherAction(Action::Status));
+  } else if (c.verb == "scene") {
+    Action a = OtherAction(Action::StartScene);
+    ParseCount(c.args[0], kLastScene, a.scene);
+    ParseCount(c.args[1], kHighestDifficulty, a.difficulty);
+    out.push_back(a);
   } else if (c.verb == "joy") {
     Action a = OtherAction(Action::Joystick);
     ParseCount(c.args[0], plat::JoystickAxisMax, a.stickX);
@@ -146,6 +163,26 @@ void AppendActions(const ScriptCommand& c, std::deque<Action>& out) {
     ParseCount(c.args[2], UINT32_MAX, a.stickButtons);
     out.push_back(a);
   }
+}
+
+std::string ClockText() {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", static_cast<double>(plat::headless::NowMicros()) / 1e6);
+  return t;
+}
+
+void PrintStatus(std::ostream& log) {
+  log << "status scene " << SceneNumber << " score " << Score << " hiscore " << HiScore << " lives " << Lives
+      << " bombs " << BombStock << std::endl;
+}
+
+// A new game at `difficulty` set up as the title and the difficulty screen
+// set it up, then the change to `scene`: any stage can be started, also
+// those that no scene change leads to.
+void StartScene(int scene, int difficulty) {
+  NewGame_Prepare();
+  NewGame_TakeFirstShip();
+  NewGame_StartAt(difficulty, scene);
 }
 
 }  // namespace
@@ -189,14 +226,20 @@ int Script_Run(const std::vector<ScriptCommand>& script, std::ostream& log) {
   int lastScene = 0;
   size_t boxesSeen = 0;
   bool closeSent = false;
+  // A scene change stores 0 in PreviousScene until the next pass runs the
+  // scene's first frame; one that keeps the scene number is a restart.
+  bool restartSeen = false;
 
   auto report = [&]() {
     if (SceneNumber != lastScene) {
       lastScene = SceneNumber;
-      char t[32];
-      std::snprintf(t, sizeof t, "%.3f", static_cast<double>(hl::NowMicros()) / 1e6);
-      log << "scene " << SceneNumber << " t=" << t << std::endl;
+      restartSeen = PreviousScene == 0;
+      log << "scene " << SceneNumber << " t=" << ClockText() << std::endl;
+    } else if (PreviousScene == 0 && SceneNumber != 0 && !restartSeen) {
+      restartSeen = true;
+      log << "scene " << SceneNumber << " t=" << ClockText() << " restart" << std::endl;
     }
+    if (PreviousScene != 0) restartSeen = false;
     std::vector<hl::RecordedBox> boxes = hl::Boxes();
     for (; boxesSeen < boxes.size(); ++boxesSeen)
       log << "box " << plat::Cp932ToUtf8(boxes[boxesSeen].caption) << ": "
@@ -216,6 +259,18 @@ int Script_Run(const std::vector<ScriptCommand>& script, std::ostream& log) {
         if (!hl::SavePresentedBmp(a.path)) log << "shot failed: " << a.path << std::endl;
         actions.pop_front();
         continue;
+      }
+      if (a.kind == Action::Status) {
+        PrintStatus(log);
+        actions.pop_front();
+        continue;
+      }
+      if (a.kind == Action::StartScene) {
+        StartScene(static_cast<int>(a.scene), static_cast<int>(a.difficulty));
+        actions.pop_front();
+        // The next pass takes the change over; report it before that.
+        report();
+        return;
       }
       if (a.kind == Action::Joystick) {
         hl::SetJoystick(0, a.stickX, a.stickY, a.stickButtons);

@@ -15,6 +15,9 @@ extern int CursorClipOption;
 extern int CursorClipped;
 extern int MessageBoxOpen;
 extern int MainWindow;  // 1 once the main window exists
+// The program's command line as the entry point copied it, cut to fit.
+constexpr int CommandLineCapacity = 256;
+extern char CommandLineCopy[CommandLineCapacity];
 
 // Scene state.
 extern int SceneNumber;

@@ -17,13 +17,13 @@
 #include "platform/window.h"
 
 int CursorClipped;
+char CommandLineCopy[CommandLineCapacity];
 
 namespace {
 
 std::string gAppFolder;
 std::string gDataFolder;
 std::string gProgramFolderName;  // last folder name of the program's path, with '/'
-std::string gCommandLine;
 constexpr size_t kTextBuffer = 256;
 
 std::string FormatBounded(const char* format, va_list args) {
@@ -170,11 +170,7 @@ int CheckColorDepth(const char* settingsName) {
   return 0;
 }
 
-const char* GetCommandLine() {
-  gCommandLine = plat::CommandLine();
-  if (gCommandLine.size() > 255) gCommandLine.resize(255);
-  return gCommandLine.c_str();
-}
+const char* GetCommandLine() { return CommandLineCopy; }
 
 void GetDate(int* year, int* month, int* day, char* weekday) {
   std::tm t = plat::LocalTime();

@@ -5,6 +5,7 @@
 #include "engine/qz_sound.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/high_score.h"
 #include "game/program.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
@@ -26,8 +27,10 @@ constexpr int kPictureMemory = 1;
 constexpr int kScreenMemoryMode = 2;
 }  // namespace
 
-void Game_LoadAssets() {
-  qzDraw::Screen(ScreenLayout.screenWidth, ScreenLayout.screenHeight, kScreenMemoryMode);
+bool Game_LoadAssets() {
+  // Without a screen every picture load would fail with a box of its own;
+  // the set-up's one box says all there is to say.
+  if (!qzDraw::Screen(ScreenLayout.screenWidth, ScreenLayout.screenHeight, kScreenMemoryMode)) return false;
   qzDraw::SetClip(ScreenLayout.fieldLeft, ScreenLayout.fieldTop, ScreenLayout.fieldRight,
                   ScreenLayout.fieldBottom);
 #define ZV_SPRITE_ASSET(name, stem) \
@@ -37,6 +40,8 @@ void Game_LoadAssets() {
 #undef ZV_SPRITE_ASSET
 #undef ZV_SOUND_ASSET
   HiScore = 500;
+  HiScore_LoadAtStart();
   SceneNumber = 1;
   PreviousScene = 0;
+  return true;
 }

@@ -38,15 +38,31 @@ void HiScore_Save() {
   if (!ok || std::rename(kTempPath, kPath) != 0) std::remove(kTempPath);
 }
 
-void HiScore_Load() {
+namespace {
+
+// The number at the start of the file; false when it cannot be read.
+bool ReadScoreFile(int& value) {
   std::FILE* f = std::fopen(kPath, "rb");
-  if (!f) return;
+  if (!f) return false;
   char buffer[kFileSize] = {};
   size_t n = std::fread(buffer, 1, kFileSize, f);
   // A directory in the file's place opens but cannot be read: as unreadable,
   // it leaves the score as it was.
   bool readFailed = std::ferror(f) != 0;
   std::fclose(f);
-  if (readFailed) return;
-  HiScore = DecimalText_LeadingInt(buffer, n);
+  if (readFailed) return false;
+  value = DecimalText_LeadingInt(buffer, n);
+  return true;
+}
+
+}  // namespace
+
+void HiScore_LoadAtStart() {
+  int value = 0;
+  if (ReadScoreFile(value)) HiScore = value;
+}
+
+void HiScore_Load() {
+  int value = 0;
+  if (ReadScoreFile(value) && value > HiScore) HiScore = value;
 }

@@ -3,18 +3,17 @@
 #include "engine/qz_draw.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
-#include "game/high_score.h"
-#include "game/resets.h"
+#include "game/new_game.h"
 #include "game/scenes.h"
 #include "game/screen_layout.h"
+#include "game/ship_picture.h"
 #include "game/sprite_assets.h"
 #include "platform/clock.h"
 #include "platform/virtual_keys.h"
 
 namespace {
 
-constexpr int kMenuSteps = 26;
-constexpr int kPictureMemory = 1;
+constexpr int kFirstStage = 2;
 // The menus give the processor away between frames.
 constexpr uint32_t kMenuSleepMs = 20;
 
@@ -28,50 +27,23 @@ void DrawMenu(int picture) {
   plat::SleepMs(kMenuSleepMs);
 }
 
-void StartGameAtDifficulty(int difficulty) {
-  Game_ResetStagesThenNew();
-  Difficulty = difficulty;
-  HiScore_Load();
-  qzDraw::StartTransition(ShakenLineDissolve, kMenuSteps, 2);
-}
-
-// Loads the ship picture into the ship's own sprite object: the first load
-// takes a new object, later visits reload into the same one, so repeated
-// visits cannot fill the sprite table.
-// A failed load shows its error box once and leaves the ship drawn from
-// object 0, as a first failed load would.
-void LoadShipPicture(const char* file) {
-  if (ShipSprite != 0) {
-    if (qzDraw::SwapObject(file, ShipSprite, kPictureMemory) == 0) ShipSprite = 0;
-    return;
-  }
-  ShipSprite = qzDraw::LoadObject(file, kPictureMemory);
-}
-
 }  // namespace
 
 void Title_Frame() {
   if (SceneFirstFrame) Options_SetDefaults();
   DrawMenu(SpriteAssets::TITLEC);
   if (LastKey == VkReturn) {
-    Game_ResetForNewGame();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-    BackgroundOff = 0;
-    HiScore_Load();
-    qzDraw::StartTransition(ShakenLineDissolve, kMenuSteps, 11);
+    NewGame_Prepare();
+    qzDraw::StartTransition(ShakenLineDissolve, MenuDissolveSteps, 11);
     LastKey = 0;
   }
 }
 
 void LevelSelect_Frame() {
-  if (SceneFirstFrame) {
-    LoadShipPicture("IMAGE/MYME1.BMP");
-    ShipType = 1;
-  }
+  if (SceneFirstFrame) NewGame_TakeFirstShip();
   DrawMenu(SpriteAssets::LEVEL1);
-  if (LastKey == VkF1) StartGameAtDifficulty(1);
-  if (LastKey == VkF2) StartGameAtDifficulty(3);
+  if (LastKey == VkF1) NewGame_StartAt(1, kFirstStage);
+  if (LastKey == VkF2) NewGame_StartAt(3, kFirstStage);
   if (LastKey == VkSpace) {
     BackgroundOff = 1;
     LastKey = 0;
@@ -95,13 +67,13 @@ void LevelSelect_Frame() {
 void ShipSelect_Frame() {
   DrawMenu(SpriteAssets::LEVEL0);
   if (LastKey == VkF5) {
-    LoadShipPicture("MYME1.BMP");
+    ShipPicture_Load("MYME1.BMP");
     ShipType = 1;
-    qzDraw::StartTransition(LineDissolve, kMenuSteps, 11);
+    qzDraw::StartTransition(LineDissolve, MenuDissolveSteps, 11);
   }
   if (LastKey == VkF6) {
-    LoadShipPicture("MYME2.BMP");
+    ShipPicture_Load("MYME2.BMP");
     ShipType = 2;
-    qzDraw::StartTransition(LineDissolve, kMenuSteps, 11);
+    qzDraw::StartTransition(LineDissolve, MenuDissolveSteps, 11);
   }
 }

@@ -1,4 +1,6 @@
 // Program entry and the main loop.
+#include <cstdio>
+
 #include "engine/qz_draw.h"
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
@@ -8,9 +10,11 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
-int WinMain(const char*, int) {
+int WinMain(const char* commandLine, int) {
   qzSystem::InitGlobals();
   if (!qzSystem::CheckSingleInstance(kWindowTitle)) return 0;
+  // A longer command line keeps its first characters.
+  std::snprintf(CommandLineCopy, sizeof CommandLineCopy, "%s", commandLine);
   if (!plat::CreateMainWindow(kWindowTitle, ScreenLayout.screenWidth, ScreenLayout.screenHeight,
                               Game_WindowProc))
     return 0;
@@ -18,7 +22,9 @@ int WinMain(const char*, int) {
   plat::ShowMainWindow();
   qzRandom::Seed(static_cast<unsigned>(plat::CalendarTime()));
   qzSystem::EnableIme(0);
-  Game_LoadAssets();
+  // Without a screen the program closes its window at once; the loop below
+  // only carries the close through.
+  if (!Game_LoadAssets()) qzSystem::Quit();
   qzSystem::ResetFrameTime();
   qzSystem::OnActivate(0);
 

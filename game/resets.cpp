@@ -12,6 +12,7 @@
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/ship_debris.h"
+#include "player/ship_launch.h"
 #include "player/shot_tables.h"
 #include "player/shot_volley_table.h"
 #include "player/power_item.h"
@@ -37,6 +38,8 @@ void Game_ResetNew() {
   SideShots = 0;
   PowerItemCount = 0;
   PowerItem_Park();
+
+  ShipLaunches_Park();
 }
 
 void Game_ResetCommon() {

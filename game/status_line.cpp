@@ -1,6 +1,7 @@
 // Each figure is printed with a fixed field width and drawn character by
 // character; a value wider than its field shows only its leading
-// characters, and a negative lives or bomb figure is not shown at all.
+// characters, and a negative lives or bomb figure is not shown at all. A
+// minus sign leaves its cell empty.
 #include "game/status_line.h"
 
 #include <cstdio>
@@ -20,10 +21,16 @@ constexpr int kSmallDigitStep = 10;
 constexpr int kSmallDigitLeft = 8, kSmallDigitWidth = 7, kSmallRowTop = 70, kSmallRowBottom = 80;
 constexpr int kLivesLabelLeft = 200, kBombsLabelLeft = 170, kLabelWidth = 24;
 
+// The digit strips hold '0' to '9' only: a minus sign (a negative high score
+// read from the file) leaves its cell empty instead of copying from outside
+// the strip.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 void DrawLargeDigits(int value, int x) {
   char text[16];
   std::snprintf(text, sizeof text, "%09d", value);
   for (int i = 0; i < 9; ++i) {
+    if (!IsDigit(text[i])) continue;
     const int d = text[i] - '0';
     qzDraw::Blit(x + kLargeDigitWidth * i, 0, SpriteAssets::SUJI09, kLargeDigitWidth * d, 0,
                  kLargeDigitWidth * d + kLargeDigitWidth, kLargeDigitHeight);
@@ -34,6 +41,7 @@ void DrawSmallDigits(const char* format, int width, int value, int x) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
   for (int i = 0; i < width; ++i) {
+    if (!IsDigit(text[i])) continue;
     const int left = kSmallDigitLeft + kSmallDigitWidth * (text[i] - '0');
     qzDraw::Blit(x + kSmallDigitStep * i, kSmallDigitY, SpriteAssets::MYMY, left, kSmallRowTop,
                  left + kSmallDigitWidth, kSmallRowBottom);

@@ -130,7 +130,13 @@ long Game_WindowProc(const plat::Message& m) {
       OnMidiNotify(m.a);
       return PassOn;
     case Msg::Close:
-      if (ClosingState == 0) ClosingState = 1;
+      // A close request from outside (the window manager, Alt+F4) quits as
+      // Esc does, high score kept. A quit the game began itself arrives
+      // here with ClosingState 2 and has saved already where it should.
+      if (ClosingState == 0) {
+        ClosingState = 1;
+        HiScore_Save();
+      }
       if (ClosingState < 2) qzSystem::Quit();
       plat::DestroyMainWindow();
       return 0;

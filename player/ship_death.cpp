@@ -27,12 +27,15 @@ void DeathStep() {
   Debris_Launch();
   Debris_Draw();
   Debris_Move();
-  qzSound::Play(BomSound, -1);
+  // Restarted on every frame of the sequence: it plays out after the last.
+  BomSound_Play(0, 0);
   SideShots = 0;
   PowerItemCount = 0;
 }
 
 }  // namespace
+
+void BomSound_Play(int, int) { qzSound::Play(BomSound, -1); }
 
 void Player_DrawAndDeath() {
   if (KeyboardMode == 1) DrawShip();

@@ -8,3 +8,5 @@ constexpr int RespawnFrames = 249;
 // mouse mode), counts the respawn phase down, undoes hits taken during it and
 // runs the death sequence while the ship is hit.
 void Player_DrawAndDeath();
+// Plays the explosion sound from its start; its two arguments are not used.
+void BomSound_Play(int, int);

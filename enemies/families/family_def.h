@@ -90,7 +90,6 @@ enum ResetKeep : unsigned {
   KeepNothing = 0,
   KeepAngle = 1,
   KeepAnimFrame = 2,
-  KeepSpawnCounter = 4,
   KeepFireCounters = 8,
 };
 

@@ -180,7 +180,7 @@ void Family_Park(const FamilyDef& family) {
     r.pathTimer = 0;
     if (!(keep & KeepAngle)) r.angle = 0;
     if (!(keep & KeepAnimFrame)) r.animFrame = 0;
-    if (!(keep & KeepSpawnCounter)) r.spawnCounter = 0;
+    r.spawnCounter = 0;
     if (!(keep & KeepFireCounters)) r.fireCounterA = r.fireCounterB = 0;
   }
 }

@@ -68,12 +68,9 @@ constinit const FamilyDef Szak22AFamily = WaveBurst("Szak22A", Szak22A, 620, -90
                                                     Pieces(Zbak2AddCell), Drifts, Szak22ALockOnTargets);
 constinit const FamilyDef Szak22BFamily = WaveBurst("Szak22B", Szak22B, 620, 60, PlusRandom(70, 80), PlusRandom(80, 80),
                                                     Pieces(kCellDebris), Stops, Szak22ALockOnTargets);
-// Szak22C's spawn counters carry over from one stage to the next.
-constinit const FamilyDef Szak22CFamily = [] {
-  FamilyDef f = WaveStream("Szak22C", Szak22C, 620, -200, Stops);
-  f.resetKeeps = KeepSpawnCounter;
-  return f;
-}();
+// Its spawn counters start from 0 at every stage together with its mirror
+// Szak21C's, so that the two waves stay in step.
+constinit const FamilyDef Szak22CFamily = WaveStream("Szak22C", Szak22C, 620, -200, Stops);
 
 // How each family moves and what its body shows.
 namespace {

@@ -13,7 +13,7 @@ namespace {
 // parks at (-500, 2550) and clears everything.
 struct ResetException {
   float parkY = 2550;
-  bool keepsAngle = false, keepsAnimFrame = false, keepsSpawnCounter = false, keepsFireCounters = false;
+  bool keepsAngle = false, keepsAnimFrame = false, keepsFireCounters = false;
 };
 
 std::map<std::string, ResetException> Exceptions() {
@@ -25,7 +25,6 @@ std::map<std::string, ResetException> Exceptions() {
        {"Szak6A", "Szak6B", "Szak6C", "Szak6L", "Szak6R", "Szak40A", "Szak41A", "Szak40B", "Szak41B"})
     e[spinner].keepsAngle = true;
   e["Szak9"].keepsAnimFrame = true;
-  e["Szak22C"].keepsSpawnCounter = true;
   e["Szak53L"].keepsFireCounters = true;
   e["Szak53R"].keepsFireCounters = true;
   return e;
@@ -61,7 +60,8 @@ TEST(FamilyReset, ParksEveryRecordOfEveryFamily) {
       EXPECT_EQ(r.pathTimer, 0);
       EXPECT_EQ(r.angle, e.keepsAngle ? before.angle : 0);
       EXPECT_EQ(r.animFrame, e.keepsAnimFrame ? before.animFrame : 0);
-      EXPECT_EQ(r.spawnCounter, e.keepsSpawnCounter ? before.spawnCounter : 0);
+      // Every spawn counter starts over, the C wave's mirror pair included.
+      EXPECT_EQ(r.spawnCounter, 0);
       EXPECT_EQ(r.fireCounterA, e.keepsFireCounters ? before.fireCounterA : 0);
       EXPECT_EQ(r.fireCounterB, e.keepsFireCounters ? before.fireCounterB : 0);
     }

@@ -56,18 +56,41 @@ TEST_F(HighScoreFile, ReadsTheLeadingNumberAsTheLibraryDoes) {
   for (const Case& c : cases) {
     WriteScoreFile(c.content);
     HiScore = 500;
-    HiScore_Load();
+    HiScore_LoadAtStart();
     EXPECT_EQ(HiScore, c.expected) << "file \"" << c.content.c_str() << "\"";
   }
 }
 
+// The start-up read takes the file's score as it is; a new game's reload
+// keeps a higher score reached in this run, which the file does not hold yet.
+TEST_F(HighScoreFile, NewGameReloadNeverLowersTheScore) {
+  struct Case {
+    int inMemory;
+    const char* file;
+    int afterReload;
+  };
+  const Case cases[] = {
+      {500, "351750", 351750},  {351750, "500", 351750}, {351750, "351750", 351750},
+      {-5, "-7", -5},           {-7, "-5", -5},          {80000, "", 80000},
+  };
+  for (const Case& c : cases) {
+    WriteScoreFile(c.file);
+    HiScore = c.inMemory;
+    HiScore_Load();
+    EXPECT_EQ(HiScore, c.afterReload) << "memory " << c.inMemory << ", file \"" << c.file << "\"";
+  }
+}
+
 TEST_F(HighScoreFile, MissingOrUnreadableFileKeepsTheScore) {
-  HiScore = 500;
-  HiScore_Load();
-  EXPECT_EQ(HiScore, 500) << "no file";
-  fs::create_directories("SCORE/score.dat");  // a directory in its place
-  HiScore_Load();
-  EXPECT_EQ(HiScore, 500);
+  for (void (*load)() : {HiScore_LoadAtStart, HiScore_Load}) {
+    fs::remove_all("SCORE");
+    HiScore = 500;
+    load();
+    EXPECT_EQ(HiScore, 500) << "no file";
+    fs::create_directories("SCORE/score.dat");  // a directory in its place
+    load();
+    EXPECT_EQ(HiScore, 500);
+  }
 }
 
 TEST_F(HighScoreFile, SavesExactly255BytesAndCreatesTheFolder) {
@@ -83,7 +106,7 @@ TEST_F(HighScoreFile, SavesExactly255BytesAndCreatesTheFolder) {
     EXPECT_EQ(bytes.substr(0, text.size()), text);
     EXPECT_EQ(bytes.find_first_not_of('\0', text.size()), std::string::npos);
     HiScore = 1;
-    HiScore_Load();
+    HiScore_LoadAtStart();
     EXPECT_EQ(HiScore, score) << "round trip";
   }
   EXPECT_FALSE(fs::exists("SCORE/score.dat.tmp"));

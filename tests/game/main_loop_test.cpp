@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/high_score.h"
 #include "game/program.h"
 #include "platform/headless.h"
+#include "platform/headless_display.h"
 
 namespace hl = plat::headless;
 using plat::Msg;
@@ -25,7 +30,8 @@ void ResetProgramState() {
 
 // Runs WinMain with a list of steps, one per empty-queue poll; after the
 // steps, time simply passes (1 ms per poll) until a step ends the program.
-int RunProgram(std::deque<std::function<void()>> steps, int64_t maxPolls = 200000) {
+int RunProgram(std::deque<std::function<void()>> steps, int64_t maxPolls = 200000,
+               const char* commandLine = "") {
   int64_t polls = 0;
   hl::SetIdleDriver([&]() {
     if (++polls > maxPolls) {
@@ -40,9 +46,24 @@ int RunProgram(std::deque<std::function<void()>> steps, int64_t maxPolls = 20000
     }
     hl::AdvanceMs(1);
   });
-  int code = WinMain("", 1);
+  int code = WinMain(commandLine, 1);
   hl::SetIdleDriver(nullptr);
   return code;
+}
+
+// The high-score file as the game left it in the working directory; "" when
+// there is none.
+std::string ScoreFileText() {
+  std::ifstream in("SCORE/score.dat", std::ios::binary);
+  if (!in) return "";
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes.substr(0, bytes.find('\0'));
+}
+
+void WriteScoreFile(int score) {
+  std::filesystem::remove_all("SCORE");
+  HiScore = score;
+  HiScore_Save();
 }
 
 int CountDispatched(Msg type) {
@@ -83,6 +104,66 @@ TEST_F(Program, EscAfterCloseDoesNotQuitTwice) {
                          [] { plat::PostMessage({Msg::KeyDown, 27, 0}); }});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(CountDispatched(Msg::Close), 1);
+}
+
+TEST_F(Program, CommandLineQueryReturnsTheEntrysCopy) {
+  struct Case {
+    std::string line, expected;
+  } cases[] = {
+      {"", ""},
+      {"zorvadin -x \"two words\"", "zorvadin -x \"two words\""},
+      {std::string(255, 'a'), std::string(255, 'a')},
+      {std::string(600, 'b'), std::string(255, 'b')},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    RunProgram({[] { plat::PostMessage({Msg::Close, 0, 0}); }}, 200000, c.line.c_str());
+    EXPECT_EQ(qzSystem::GetCommandLine(), c.expected) << c.line.size() << " characters";
+  }
+}
+
+// Every way out keeps the high score: the file is read at start-up, so a
+// quit before any game writes back what it held, and a close request from
+// the window manager saves as Esc does.
+TEST_F(Program, EveryQuitKeepsTheHighScore) {
+  struct Case {
+    const char* how;
+    plat::Message quit;
+    int inFile;
+    int reached;  // the high score in memory at the quit; 0: none reached
+    int expected;
+  } cases[] = {
+      {"Esc on the title", {Msg::KeyDown, 27, 0}, 351750, 0, 351750},
+      {"close request on the title", {Msg::Close, 0, 0}, 351750, 0, 351750},
+      {"Esc after a new high score", {Msg::KeyDown, 27, 0}, 351750, 400000, 400000},
+      {"close request after a new high score", {Msg::Close, 0, 0}, 351750, 400000, 400000},
+      {"a negative score in the file", {Msg::Close, 0, 0}, -77, 0, -77},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    WriteScoreFile(c.inFile);
+    int seen = 0;
+    RunProgram({[&] {
+                  seen = HiScore;
+                  if (c.reached) HiScore = c.reached;
+                },
+                [&] { plat::PostMessage(c.quit); }});
+    EXPECT_EQ(seen, c.inFile) << c.how << ": the start-up read";
+    EXPECT_EQ(ScoreFileText(), std::to_string(c.expected)) << c.how;
+    EXPECT_EQ(CountDispatched(Msg::Close), 1) << c.how;
+  }
+}
+
+TEST_F(Program, WithoutAScreenOneBoxThenExitCodeZero) {
+  WriteScoreFile(351750);
+  hl::FailDisplay(hl::DisplayFault::DeviceCreation);
+  EXPECT_EQ(RunProgram({}, 5000), 0) << "the program ends on its own";
+  ASSERT_EQ(hl::Boxes().size(), 1u);
+  EXPECT_NE(hl::Boxes()[0].text.find("qzDraw::Screen"), std::string::npos);
+  EXPECT_EQ(QuitDone, 1);
+  EXPECT_FALSE(hl::WindowExists());
+  EXPECT_EQ(SceneNumber, 0) << "no scene runs";
+  EXPECT_EQ(ScoreFileText(), "351750") << "no score was read, so none is written";
 }
 
 TEST_F(Program, SecondCopyEndsAtOnceAndRaisesTheFirst) {

@@ -23,6 +23,7 @@
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/ship_debris.h"
+#include "player/ship_launch.h"
 #include "player/shot_tables.h"
 #include "player/shot_volley_table.h"
 #include "stages/common/boss_list.h"
@@ -113,7 +114,7 @@ inline void ExpectEnemiesParked() {
       ASSERT_TRUE(r.explodeCycle == 0 && r.explodeFrame == 0 && r.phaseCounter == 0 && r.hitCount == 0 &&
                   r.pathTimer == 0)
           << i;
-      ASSERT_EQ(r.spawnCounter, std::string(f->name) == "Szak22C" ? 5 : 0) << i;
+      ASSERT_EQ(r.spawnCounter, 0) << i;
       const bool keepsFire = NamedIn(f->name, {"Szak53L", "Szak53R"});
       ASSERT_EQ(r.fireCounterA, keepsFire ? 6 : 0) << i;
       ASSERT_EQ(r.fireCounterB, keepsFire ? 7 : 0) << i;
@@ -204,6 +205,7 @@ inline uint32_t Scramble() {
   PlayerY = 333.5f;
   SideShots = 1;
   PowerItemCount = 4;
+  for (ShipLaunchSequence& s : ShipLaunches) s = {.counter = 7, .x = 11.5f, .y = 12.5f, .done = 1};
 
   PlayerVX = PlayerVY = 99.0f;
   MainFireCounter = SubFireCounter = VolleyCounter = 17;
@@ -273,6 +275,8 @@ class Resets : public GameFixture {
     EXPECT_EQ(PlayerY, BottomY(520));
     EXPECT_EQ(SideShots, 0);
     EXPECT_EQ(PowerItemCount, 0);
+    for (const ShipLaunchSequence& s : ShipLaunches)
+      EXPECT_TRUE(s.counter == 0 && s.x == -500.0f && s.y == 2550.0f && s.done == 0) << "launch parked";
     EXPECT_EQ(ReplayBuffer[0].tilt, 5) << "the recorded path stays";
     EXPECT_EQ(ReplayBuffer[ReplayCapacity - 1].x, 3.5f);
   }
@@ -365,6 +369,8 @@ class Resets : public GameFixture {
     EXPECT_EQ(ReplayIndex, 777);
     EXPECT_EQ(BgLayer(9)[4999].x, 11.0f + 4999);
     EXPECT_EQ(BgLayer(1)[0].y, 12.0f);
+    for (const ShipLaunchSequence& s : ShipLaunches)
+      EXPECT_TRUE(s.counter == 7 && s.x == 11.5f && s.y == 12.5f && s.done == 1) << "launch kept";
   }
 
   // What the common reset leaves to the stage-content reset.

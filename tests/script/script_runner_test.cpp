@@ -24,6 +24,26 @@ TEST(ScriptReader, ReadsCommandsAndRejectsBadLines) {
   }
 }
 
+// Scenes 1 to 12, difficulties 0 to 3.
+TEST(ScriptReader, ChecksTheStatusAndSceneCommands) {
+  struct Case {
+    const char* line;
+    bool accepted;
+  } cases[] = {
+      {"status", true},      {"status 1", false},    {"scene 2 1", true},   {"scene 12 3", true},
+      {"scene 1 0", true},   {"scene", false},       {"scene 2", false},    {"scene 0 1", false},
+      {"scene 13 1", false}, {"scene 2 4", false},   {"scene -2 1", false}, {"scene 2 x", false},
+      {"scene 2 1 5", false},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.line);
+    std::vector<ScriptCommand> out;
+    std::string error;
+    EXPECT_EQ(Script_Parse(in, out, error), c.accepted) << c.line;
+    EXPECT_EQ(out.size(), c.accepted ? 1u : 0u) << c.line;
+  }
+}
+
 TEST(ScriptReader, KeyNamesAreVirtualKeyCodes) {
   struct Case {
     const char* name;

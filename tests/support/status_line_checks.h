@@ -25,8 +25,14 @@ inline void ExpectGlyph(const PixelGrid& screen, int x, int y, int object, int l
   EXPECT_EQ(m.keyedNotBlack, 0) << what;
 }
 
+// A character that is no digit ('-') leaves its cell black.
 inline void ExpectSmallDigits(const PixelGrid& screen, const std::string& text, int x, const char* what) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') {
+      const int cell = x + 10 * static_cast<int>(i);
+      EXPECT_EQ(LitPixels(screen, cell, 6, cell + 10, 16), 0) << what << " character " << i;
+      continue;
+    }
     const int d = text[i] - '0';
     ExpectGlyph(screen, x + 10 * static_cast<int>(i), 6, SpriteAssets::MYMY, 8 + 7 * d, 70, 7, 10,
                 std::string(what) + " character " + std::to_string(i));
@@ -53,6 +59,8 @@ inline void ExpectStatusLineAt(const StatusLinePositions& at) {
       {987654321, 999999999, 0, 0, "987654321", "999999999", "000", "00"},
       {0, 1234567890, 1000, 100, "000000000", "123456789", "100", "10"},
       {42, 42, -8, -1, "000000042", "000000042", "", ""},
+      {0, -77, 1, 1, "000000000", "-00000077", "001", "01"},
+      {0, -2147483647, 1, 1, "000000000", "-21474836", "001", "01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "score " << c.score << " hi " << c.hiScore << " lives " << c.lives

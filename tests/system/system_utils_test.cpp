@@ -102,13 +102,6 @@ TEST_F(SystemUtils, KeyReleasesAreCounted) {
   EXPECT_EQ(qzSystem::GetWindowsVersion(), -1);
 }
 
-TEST_F(SystemUtils, CommandLineIsCutTo255Characters) {
-  std::string arg(600, 'a');
-  char* argv[] = {const_cast<char*>("zorvadin"), arg.data()};
-  plat::SetCommandLine(2, argv);
-  EXPECT_EQ(std::strlen(qzSystem::GetCommandLine()), 255u);
-}
-
 TEST_F(SystemUtils, FilesAreFoundIgnoringCase) {
   fs::create_directories(dir_ / "Game" / "image");
   std::ofstream(dir_ / "Game" / "image" / "Boss11.bmp") << "x";

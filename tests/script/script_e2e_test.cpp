@@ -1,0 +1,137 @@
+// The real zv-script program run on scripts, in this test's own working
+// directory: what its status lines and the high-score file show.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Status {
+  int scene = -1, score = -1, hiScore = -1, lives = -1, bombs = -1;
+};
+
+struct ScriptResult {
+  std::string log;
+  int exitCode = -1;
+  std::vector<Status> statuses;
+};
+
+ScriptResult RunZvScript(const std::string& script) {
+  { std::ofstream("run.zvs") << script; }
+  ScriptResult r;
+  std::FILE* p = ::popen(ZV_BIN_DIR "/zv-script --seed 7 < run.zvs", "r");
+  if (!p) return r;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) r.log.append(buffer, n);
+  const int status = ::pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(r.log);
+  for (std::string line; std::getline(lines, line);) {
+    Status s;
+    if (std::sscanf(line.c_str(), "status scene %d score %d hiscore %d lives %d bombs %d", &s.scene, &s.score,
+                    &s.hiScore, &s.lives, &s.bombs) == 5)
+      r.statuses.push_back(s);
+  }
+  return r;
+}
+
+void WriteScoreFile(const std::string& text) {
+  fs::create_directories("SCORE");
+  std::ofstream out("SCORE/score.dat", std::ios::binary | std::ios::trunc);
+  out << text << std::string(255 - text.size(), '\0');
+}
+
+std::string ScoreFileText() {
+  std::ifstream in("SCORE/score.dat", std::ios::binary);
+  if (!in) return "(none)";
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes.substr(0, bytes.find('\0'));
+}
+
+// From the title to the first stage with the no-death option, fire held.
+constexpr const char* kPlayFirstStage =
+    "wait 0.5\nkey RETURN\nwait 1\nkey O\nkey F1\nwait 1\ndown Z\n";
+
+}  // namespace
+
+TEST(ZvScriptHighScore, QuittingOnTheTitleKeepsTheFilesScore) {
+  struct Case {
+    const char* how;
+    const char* script;
+  } cases[] = {
+      {"Esc", "wait 0.5\nstatus\nkey ESCAPE\nwait 0.5\n"},
+      {"the window's close request", "wait 0.5\nstatus\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WriteScoreFile("351750");
+    const ScriptResult r = RunZvScript(c.script);
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.statuses.size(), 1u) << r.log;
+    EXPECT_EQ(r.statuses[0].scene, 1);
+    EXPECT_EQ(r.statuses[0].hiScore, 351750) << "read at start-up";
+    EXPECT_EQ(ScoreFileText(), "351750");
+  }
+}
+
+// A score reached in a game is the high score; the next new game's reload
+// keeps it, although the file holds less, and the close at the end saves it.
+TEST(ZvScriptHighScore, AScoreReachedSurvivesTheNextGameAndTheClose) {
+  WriteScoreFile("500");
+  const ScriptResult r = RunZvScript(std::string(kPlayFirstStage) +
+                                     "wait 40\nstatus\nup Z\nkey T\nwait 0.5\nkey RETURN\nwait 1\nstatus\n");
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  ASSERT_EQ(r.statuses.size(), 2u) << r.log;
+  const Status& playing = r.statuses[0];
+  const Status& nextGame = r.statuses[1];
+  EXPECT_EQ(playing.scene, 2);
+  ASSERT_GT(playing.score, 500) << "the shots must outscore the file for this test to mean anything";
+  EXPECT_EQ(playing.hiScore, playing.score);
+  EXPECT_EQ(nextGame.scene, 11);
+  EXPECT_EQ(nextGame.score, 0) << "a new game";
+  EXPECT_EQ(nextGame.hiScore, playing.score) << "the reload did not lower it";
+  EXPECT_EQ(ScoreFileText(), std::to_string(playing.score));
+}
+
+// Every scene that the scene command starts, the three that no scene change
+// leads to included, begins as a new game at the file's high score.
+TEST(ZvScriptSceneCommand, StartsANewGameAtAnyScene) {
+  WriteScoreFile("4321");
+  std::string script = "wait 0.5\n";
+  const int scenes[] = {2, 3, 4, 5, 6, 7, 8, 9};
+  for (int scene : scenes) script += "scene " + std::to_string(scene) + " 1\nwait 1\nstatus\n";
+  const ScriptResult r = RunZvScript(script);
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << "the ship picture loads";
+  ASSERT_EQ(r.statuses.size(), std::size(scenes)) << r.log;
+  for (size_t i = 0; i < std::size(scenes); ++i) {
+    SCOPED_TRACE(scenes[i]);
+    const Status& s = r.statuses[i];
+    EXPECT_EQ(s.scene, scenes[i]);
+    EXPECT_EQ(s.lives, 999);
+    EXPECT_EQ(s.bombs, 5);
+    EXPECT_EQ(s.hiScore, 4321);
+    EXPECT_LE(s.score, 500) << "a fresh score, at most what one second of play brings";
+  }
+}
+
+TEST(ZvScriptSceneChanges, ARestartIntoTheSameSceneIsReported) {
+  const ScriptResult r = RunZvScript("wait 0.5\nscene 2 1\nwait 2\nkey R\nwait 1\nscene 2 3\nwait 1\nkey T\nwait 0.5\n"
+                                     "key T\nwait 0.5\n");
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::MatchesRegex("scene 1 t=0\\.000\n"
+                                             "scene 2 t=0\\.5[0-9]+\n"
+                                             "scene 2 t=2\\.5[0-9]+ restart\n"
+                                             "scene 2 t=3\\.5[0-9]+ restart\n"
+                                             "scene 1 t=4\\.5[0-9]+\n"
+                                             "scene 1 t=5\\.[0-9]+ restart\n"
+                                             "exit 0\n"));
+}
