@@ -9,6 +9,7 @@
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "platform/clock.h"
+#include "player/bomb.h"
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/ship_debris.h"
@@ -78,6 +79,7 @@ void Game_ResetCommon() {
   for (const BossDef* boss : BossList) Boss_ClearLocks(*boss);
 
   DebrisFragments_Park();
+  BombFragments_Park();
   PlayerShots_Park();
   VolleyShots_Park();
 
