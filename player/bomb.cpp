@@ -46,6 +46,10 @@ bool OffScreen(const BombFragment& f) {
   return f.x > ScreenLayout.screenWidth || f.x < kOffLeft || f.y > ScreenLayout.screenHeight || f.y < kOffTop;
 }
 
+// With no death on, a hit lowers PlayerAlive but never becomes a death: the
+// ship flies on and can still bomb.
+bool ShipFlies() { return PlayerAlive != 0 || NoDeath == 1; }
+
 void StopBomb() {
   BombActive = 0;
   MainFireEnabled = 1;
@@ -55,7 +59,7 @@ void StopBomb() {
 }  // namespace
 
 void Bomb_Start() {
-  if (BombStock <= 0 || BombActive != 0 || PlayerAlive == 0 || Paused != 0) return;
+  if (BombStock <= 0 || BombActive != 0 || !ShipFlies() || Paused != 0) return;
   BombActive = 1;
   BombTick = 0;
   MainFireEnabled = 0;

@@ -121,19 +121,24 @@ TEST_F(BombTest, ABombWithAnEmptyStockStopsAtItsFirstTick) {
 TEST_F(BombTest, StartNeedsStockNoBombALiveShipAndNoPause) {
   struct Case {
     const char* what;
-    int stock, active, alive, paused;
+    int stock, active, alive, noDeath, paused;
     bool starts;
   };
   const Case cases[] = {
-      {"ready", 1, 0, 1, 0, true},         {"no stock", 0, 0, 1, 0, false},
-      {"negative stock", -1, 0, 1, 0, false}, {"a bomb runs", 3, 1, 1, 0, false},
-      {"ship down", 3, 0, 0, 0, false},    {"paused", 3, 0, 1, 1, false},
+      {"ready", 1, 0, 1, 0, 0, true},
+      {"no stock", 0, 0, 1, 0, 0, false},
+      {"negative stock", -1, 0, 1, 0, 0, false},
+      {"a bomb runs", 3, 1, 1, 0, 0, false},
+      {"ship down", 3, 0, 0, 0, 0, false},
+      {"hit with no death on: flies on", 3, 0, 0, 1, 0, true},
+      {"paused", 3, 0, 1, 0, 1, false},
   };
   for (const Case& c : cases) {
     BombStock = c.stock;
     BombActive = c.active;
     BombTick = 7;
     PlayerAlive = c.alive;
+    NoDeath = c.noDeath;
     Paused = c.paused;
     MainFireEnabled = SubFireEnabled = 1;
     Bomb_Start();
@@ -141,6 +146,7 @@ TEST_F(BombTest, StartNeedsStockNoBombALiveShipAndNoPause) {
     EXPECT_EQ(MainFireEnabled, c.starts ? 0 : 1) << c.what;
   }
   Paused = 0;
+  NoDeath = 0;
 }
 
 TEST_F(BombTest, FragmentsLeaveFromTheShipAndStepAlongTheirRing) {
