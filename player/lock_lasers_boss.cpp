@@ -1,24 +1,12 @@
 #include "player/lock_lasers_boss.h"
 
+#include <initializer_list>
+
 #include "engine/qz_system.h"
 #include "game/game_state.h"
 #include "player/player_state.h"
 #include "player/score.h"
 #include "stages/common/boss_list.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
-
-#define ZV_DEFINE_BOSS_LASERS(boss)                        \
-  LockOnShot boss##BossLockOnShotsL[boss##BossLockPoints]; \
-  LockOnShot boss##BossLockOnShotsR[boss##BossLockPoints];
-ZV_BOSS_LASERS(ZV_DEFINE_BOSS_LASERS)
-#undef ZV_DEFINE_BOSS_LASERS
 
 namespace {
 
@@ -45,8 +33,14 @@ struct LockPoint {
   int x, y;  // from the boss's truncated corner
 };
 
+// A boss's left and right groups: one laser per lock point, up to the most
+// any boss has.
+using LaserPair = LockOnShot[2][BossMaxLockPoints];
+#define ZV_DEFINE_LASER_PAIR(boss) LaserPair boss##Lasers;
+ZV_BOSS_LASERS(ZV_DEFINE_LASER_PAIR)
+#undef ZV_DEFINE_LASER_PAIR
+
 struct LaserSide {
-  LockOnShot* lasers;
   int launchX;  // from the ship's nose
   PushSide push;
   int pictureFor, lightningFor;
@@ -56,7 +50,8 @@ struct LaserSide {
 // What the lasers need of a boss besides its row: where its lock points
 // lie, what a contact drains, and each side's group.
 struct BossLockRow {
-  const BossDef* boss;
+  int scene;  // the boss's scene in the boss list
+  LaserPair* lasers;
   // The scene-2 boss's setters place only the entry they lock; the others
   // place the whole table at once.
   bool placesEveryEntry;
@@ -69,76 +64,84 @@ struct BossLockRow {
 constexpr PushSide L = PushSide::Left, R = PushSide::Right, N = PushSide::None;
 
 const BossLockRow Sc2Row{
-    .boss = &Sc2Boss,
+    .scene = 2,
+    .lasers = &Sc2Lasers,
     .placesEveryEntry = false,
     .points = {{190, 150}, {190, 150}, {190, 150}},
     .drain = 100,
     .launchPush = true,
-    .side = {{.lasers = Sc2BossLockOnShotsL, .launchX = -5, .push = L, .pictureFor = kType1, .lightningFor = kType1},
-             {.lasers = Sc2BossLockOnShotsR, .launchX = 5, .push = R, .pictureFor = kType1, .lightningFor = kNoType}}};
+    .side = {{.launchX = -5, .push = L, .pictureFor = kType1, .lightningFor = kType1},
+             {.launchX = 5, .push = R, .pictureFor = kType1, .lightningFor = kNoType}}};
 // Both of this boss's groups are pushed to the left.
 const BossLockRow Sc4Row{
-    .boss = &Sc4Boss,
+    .scene = 4,
+    .lasers = &Sc4Lasers,
     .placesEveryEntry = true,
     .points = {{190, 160}, {120, 120}, {260, 120}},
     .drain = 150,
     .launchPush = true,
-    .side = {{.lasers = Sc4BossLockOnShotsL, .launchX = -40, .push = L, .pictureFor = kType1, .lightningFor = kType1},
-             {.lasers = Sc4BossLockOnShotsR, .launchX = 40, .push = L, .pictureFor = kType1, .lightningFor = kNoType}}};
+    .side = {{.launchX = -40, .push = L, .pictureFor = kType1, .lightningFor = kType1},
+             {.launchX = 40, .push = L, .pictureFor = kType1, .lightningFor = kNoType}}};
 // This boss's right group scores nothing, as the boss's own rules have it.
 const BossLockRow Sc8Row{
-    .boss = &Sc8Boss,
+    .scene = 8,
+    .lasers = &Sc8Lasers,
     .placesEveryEntry = true,
     .points = {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}},
     .drain = 150,
     .launchPush = false,
-    .side = {{.lasers = Sc8BossLockOnShotsL, .launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.lasers = Sc8BossLockOnShotsR, .launchX = 40, .push = N,
+    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+             {.launchX = 40, .push = N,
               .pictureFor = kType1, .lightningFor = kNoType, .points = 0}}};
 const BossLockRow Sc5Row{
-    .boss = &Sc5Boss,
+    .scene = 5,
+    .lasers = &Sc5Lasers,
     .placesEveryEntry = true,
     .points = {{190, 180}, {20, 140}, {360, 140}},
     .drain = 150,
     .launchPush = true,
-    .side = {{.lasers = Sc5BossLockOnShotsL, .launchX = -40, .push = L, .pictureFor = kType2, .lightningFor = kType1},
-             {.lasers = Sc5BossLockOnShotsR, .launchX = 40, .push = R, .pictureFor = kType2, .lightningFor = kNoType}}};
+    .side = {{.launchX = -40, .push = L, .pictureFor = kType2, .lightningFor = kType1},
+             {.launchX = 40, .push = R, .pictureFor = kType2, .lightningFor = kNoType}}};
 const BossLockRow Sc6Row{
-    .boss = &Sc6Boss,
+    .scene = 6,
+    .lasers = &Sc6Lasers,
     .placesEveryEntry = true,
     .points = {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}},
     .drain = 150,
     .launchPush = false,
-    .side = {{.lasers = Sc6BossLockOnShotsL, .launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.lasers = Sc6BossLockOnShotsR, .launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
+    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+             {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
 // Both tables get the same nine points, the ninth at (320, 70).
 const BossLockRow Sc7Row{
-    .boss = &Sc7Boss,
+    .scene = 7,
+    .lasers = &Sc7Lasers,
     .placesEveryEntry = true,
     .points = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110}, {120, 120}, {280, 120}, {80, 70},
                {320, 70}},
     .drain = 150,
     .launchPush = false,
-    .side = {{.lasers = Sc7BossLockOnShotsL, .launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.lasers = Sc7BossLockOnShotsR, .launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
+    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+             {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
 const BossLockRow Sc3Row{
-    .boss = &Sc3Boss,
+    .scene = 3,
+    .lasers = &Sc3Lasers,
     .placesEveryEntry = true,
     .points = {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}},
     .drain = 150,
     .launchPush = true,
-    .side = {{.lasers = Sc3BossLockOnShotsL, .launchX = -40, .push = L, .pictureFor = kNoType, .lightningFor = kType1},
-             {.lasers = Sc3BossLockOnShotsR, .launchX = 40, .push = R,
+    .side = {{.launchX = -40, .push = L, .pictureFor = kNoType, .lightningFor = kType1},
+             {.launchX = 40, .push = R,
               .pictureFor = kNoType, .lightningFor = kNoType}}};
 const BossLockRow Sc9Row{
-    .boss = &Sc9Boss,
+    .scene = 9,
+    .lasers = &Sc9Lasers,
     .placesEveryEntry = true,
     .points = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}},
     .drain = 150,
     .launchPush = false,
-    .side = {{.lasers = Sc9BossLockOnShotsL, .launchX = -40, .push = N,
+    .side = {{.launchX = -40, .push = N,
               .pictureFor = kNoType, .lightningFor = kEveryType},
-             {.lasers = Sc9BossLockOnShotsR, .launchX = 40, .push = N,
+             {.launchX = 40, .push = N,
               .pictureFor = kNoType, .lightningFor = kNoType}}};
 
 const BossLockRow* const kRows[] = {&Sc2Row, &Sc4Row, &Sc8Row, &Sc5Row, &Sc6Row, &Sc7Row, &Sc3Row, &Sc9Row};
@@ -147,57 +150,64 @@ const BossLockRow* const kRows[] = {&Sc2Row, &Sc4Row, &Sc8Row, &Sc5Row, &Sc6Row,
 // their order.
 const BossLockRow& RowOf(const BossDef& boss) {
   for (const BossLockRow* row : kRows)
-    if (row->boss == &boss) return *row;
+    if (row->scene == boss.scene) return *row;
   return *kRows[0];
 }
 
-LockOnTarget* Marks(const BossLockRow& row, int sideIndex) {
-  return sideIndex == kLeft ? row.boss->locks.left : row.boss->locks.right;
-}
-int Count(const BossLockRow& row) { return row.boss->locks.count; }
+// A row with its boss: the boss's state, lock tables and sight box come
+// from the boss's own row.
+struct BossLasers {
+  const BossLockRow& row;
+  const BossDef& boss;
+  LockOnTarget* Marks(int side) const { return side == kLeft ? boss.locks.left : boss.locks.right; }
+  LockOnShot* Lasers(int side) const { return (*row.lasers)[side]; }
+  int Count() const { return boss.locks.count; }
+};
+
+BossLasers Of(const BossDef& boss) { return {RowOf(boss), boss}; }
+BossLasers Of(const BossLockRow& row) { return {row, *Boss_OfScene(row.scene)}; }
 
 // An entry that is already locked keeps its place, so lock points do not
 // follow the boss.
-void Lock(const BossLockRow& row, int sideIndex, int entry) {
-  LockOnTarget* marks = Marks(row, sideIndex);
-  if (entry < 0 || entry >= Count(row) || marks[entry].locked != 0) return;
+void Lock(const BossLasers& b, int sideIndex, int entry) {
+  LockOnTarget* marks = b.Marks(sideIndex);
+  if (entry < 0 || entry >= b.Count() || marks[entry].locked != 0) return;
   marks[entry].locked = 1;
-  const BossState& b = *row.boss->state;
-  const int bx = static_cast<int>(b.x), by = static_cast<int>(b.y);
-  const int first = row.placesEveryEntry ? 0 : entry;
-  const int last = row.placesEveryEntry ? Count(row) - 1 : entry;
+  const int bx = static_cast<int>(b.boss.state->x), by = static_cast<int>(b.boss.state->y);
+  const int first = b.row.placesEveryEntry ? 0 : entry;
+  const int last = b.row.placesEveryEntry ? b.Count() - 1 : entry;
   for (int i = first; i <= last; ++i) {
-    marks[i].x = bx + row.points[i].x;
-    marks[i].y = by + row.points[i].y;
+    marks[i].x = bx + b.row.points[i].x;
+    marks[i].y = by + b.row.points[i].y;
   }
 }
 
-void Sight(const BossLockRow& row, int px, int py) {
-  const BossState& b = *row.boss->state;
-  if (b.noHit != 0 || b.y < kSightTop) return;
-  const int bx = static_cast<int>(b.x), by = static_cast<int>(b.y);
-  const BossSightBox& box = row.boss->sight;
+void Sight(const BossLasers& b, int px, int py) {
+  const BossState& s = *b.boss.state;
+  if (s.noHit != 0 || s.y < kSightTop) return;
+  const int bx = static_cast<int>(s.x), by = static_cast<int>(s.y);
+  const BossSightBox& box = b.boss.sight;
   const bool inside =
       px >= bx + kSightInset && px <= bx + box.right && py >= by + kSightInset && py <= by + box.bottom;
   if (!inside) return;
-  for (int i = 0; i < Count(row); ++i) {
-    Lock(row, kLeft, i);
-    Lock(row, kRight, i);
+  for (int i = 0; i < b.Count(); ++i) {
+    Lock(b, kLeft, i);
+    Lock(b, kRight, i);
   }
 }
 
-void Fire(const BossLockRow& row, int sideIndex) {
-  const LaserSide& side = row.side[sideIndex];
-  const LockOnTarget* marks = Marks(row, sideIndex);
-  for (int i = 0; i < Count(row); ++i) {
-    LockOnShot& l = side.lasers[i];
+void Fire(const BossLasers& b, int sideIndex) {
+  const LaserSide& side = b.row.side[sideIndex];
+  const LockOnTarget* marks = b.Marks(sideIndex);
+  for (int i = 0; i < b.Count(); ++i) {
+    LockOnShot& l = b.Lasers(sideIndex)[i];
     const LockOnTarget& m = marks[i];
     if (!LockOn_InRange(m, LockOnRangeX) || l.active != 0 || m.locked == 0) continue;
     l.active = 1;
     l.x = PlayerX + 20 + static_cast<float>(side.launchX);
     l.y = PlayerY + kLaunchY;
     l.speed = kLaunchSpeed;
-    if (!row.launchPush) continue;
+    if (!b.row.launchPush) continue;
     l.timer = 0;
     // Only the left group keeps its launch offset for the lightning.
     if (sideIndex == kLeft) {
@@ -215,35 +225,35 @@ void Push(LockOnShot& l, PushSide side) {
     l.timer = kPushDone;
 }
 
-void Move(const BossLockRow& row, int sideIndex) {
-  const LaserSide& side = row.side[sideIndex];
-  LockOnTarget* marks = Marks(row, sideIndex);
-  for (int i = 0; i < Count(row); ++i) {
-    LockOnShot& l = side.lasers[i];
+void Move(const BossLasers& b, int sideIndex) {
+  const LaserSide& side = b.row.side[sideIndex];
+  LockOnTarget* marks = b.Marks(sideIndex);
+  for (int i = 0; i < b.Count(); ++i) {
+    LockOnShot& l = b.Lasers(sideIndex)[i];
     LockOnTarget& m = marks[i];
     if (l.active != 0) {
       if (LockOn_InRange(m, LockOnRangeX)) {
         LockOnShot_Aim(l, m);
-        if (row.launchPush) Push(l, side.push);
+        if (b.row.launchPush) Push(l, side.push);
       }
       LockOnShot_Fly(l);
     }
     if (!LockOnShot_Survives(l, LockOnRangeX)) continue;
     if (!LockOnShot_Touches(l, m, kContactYMin)) continue;
     LockOnShot_Strike(l, m);
-    Boss_SetHit(*row.boss);
+    Boss_SetHit(b.boss);
     if (side.points > 0) Score_Add(side.points);
-    row.boss->state->hp -= row.drain * FrameDelta;
+    b.boss.state->hp -= b.row.drain * FrameDelta;
   }
 }
 
 bool DrawnFor(int types) { return types == kEveryType || (ShipType >= 0 && ShipType < 31 && (types >> ShipType) & 1); }
 
-void Draw(const BossLockRow& row, int sideIndex) {
-  const LaserSide& side = row.side[sideIndex];
-  const LockOnTarget* marks = Marks(row, sideIndex);
-  for (int i = 0; i < Count(row); ++i) {
-    const LockOnShot& l = side.lasers[i];
+void Draw(const BossLasers& b, int sideIndex) {
+  const LaserSide& side = b.row.side[sideIndex];
+  const LockOnTarget* marks = b.Marks(sideIndex);
+  for (int i = 0; i < b.Count(); ++i) {
+    const LockOnShot& l = b.Lasers(sideIndex)[i];
     if (l.active == 0) continue;
     if (DrawnFor(side.pictureFor)) LockOnShot_DrawPicture(l);
     if (DrawnFor(side.lightningFor)) LockOnShot_DrawLightning(l, marks[i]);
@@ -253,14 +263,14 @@ void Draw(const BossLockRow& row, int sideIndex) {
 }  // namespace
 
 #define ZV_DEFINE_BOSS_ENTRY_POINTS(boss)                                \
-  void LockOn##boss##BossL_Lock(int entry) { Lock(boss##Row, kLeft, entry); }    \
-  void LockOn##boss##BossR_Lock(int entry) { Lock(boss##Row, kRight, entry); }   \
-  void LockOn##boss##BossL_Fire() { Fire(boss##Row, kLeft); }                    \
-  void LockOn##boss##BossR_Fire() { Fire(boss##Row, kRight); }                   \
-  void LockOn##boss##BossL_Move() { Move(boss##Row, kLeft); }                    \
-  void LockOn##boss##BossR_Move() { Move(boss##Row, kRight); }                   \
-  void LockOn##boss##BossL_Draw() { Draw(boss##Row, kLeft); }                    \
-  void LockOn##boss##BossR_Draw() { Draw(boss##Row, kRight); }
+  void LockOn##boss##BossL_Lock(int entry) { Lock(Of(boss##Row), kLeft, entry); }    \
+  void LockOn##boss##BossR_Lock(int entry) { Lock(Of(boss##Row), kRight, entry); }   \
+  void LockOn##boss##BossL_Fire() { Fire(Of(boss##Row), kLeft); }                    \
+  void LockOn##boss##BossR_Fire() { Fire(Of(boss##Row), kRight); }                   \
+  void LockOn##boss##BossL_Move() { Move(Of(boss##Row), kLeft); }                    \
+  void LockOn##boss##BossR_Move() { Move(Of(boss##Row), kRight); }                   \
+  void LockOn##boss##BossL_Draw() { Draw(Of(boss##Row), kLeft); }                    \
+  void LockOn##boss##BossR_Draw() { Draw(Of(boss##Row), kRight); }
 ZV_BOSS_LASERS(ZV_DEFINE_BOSS_ENTRY_POINTS)
 #undef ZV_DEFINE_BOSS_ENTRY_POINTS
 
@@ -268,18 +278,20 @@ void LockOn_BossSight() {
   // The middle of a 300 x 240 sight whose corner is the ship's, for every
   // ship type: a replay started from the title has none chosen.
   const int px = static_cast<int>(PlayerX) + kSightDx, py = static_cast<int>(PlayerY) + kSightDy;
-  for (const BossDef* boss : BossList) Sight(RowOf(*boss), px, py);
+  for (const BossDef* boss : BossList) Sight(Of(*boss), px, py);
 }
 
 void LockOn_FireBossLasers() {
   for (const BossDef* boss : BossList) {
-    Fire(RowOf(*boss), kLeft);
-    Fire(RowOf(*boss), kRight);
+    Fire(Of(*boss), kLeft);
+    Fire(Of(*boss), kRight);
   }
 }
 
 void BossLasers_ParkAll() {
   for (const BossDef* boss : BossList)
-    for (const LaserSide& side : RowOf(*boss).side) LockOnShots_Park(side.lasers, boss->locks.count);
+    for (int side : {kLeft, kRight}) LockOnShots_Park(Of(*boss).Lasers(side), boss->locks.count);
 }
 
+
+LockOnShot* BossLasers_Group(const BossDef& boss, int side) { return Of(boss).Lasers(side == 0 ? kLeft : kRight); }

@@ -5,14 +5,12 @@
 #pragma once
 
 #include "player/lock_on.h"
+#include "stages/common/boss_template.h"
 
 // Every boss of the boss list, by scene.
 #define ZV_BOSS_LASERS(X) X(Sc2) X(Sc4) X(Sc8) X(Sc5) X(Sc6) X(Sc7) X(Sc3) X(Sc9)
 
-// One laser per lock point; the tables are sized to the boss's count.
 #define ZV_DECLARE_BOSS_LASERS(boss)             \
-  extern LockOnShot boss##BossLockOnShotsL[];    \
-  extern LockOnShot boss##BossLockOnShotsR[];    \
   void LockOn##boss##BossL_Lock(int entry);      \
   void LockOn##boss##BossR_Lock(int entry);      \
   void LockOn##boss##BossL_Fire();               \
@@ -23,6 +21,10 @@
   void LockOn##boss##BossR_Draw();
 ZV_BOSS_LASERS(ZV_DECLARE_BOSS_LASERS)
 #undef ZV_DECLARE_BOSS_LASERS
+
+// A boss's left (side 0) or right (side 1) laser group: laser i flies at
+// entry i of the lock table of that side.
+LockOnShot* BossLasers_Group(const BossDef& boss, int side);
 
 // Locks every lock point of each boss whose sight box holds the sight point.
 void LockOn_BossSight();

@@ -5,14 +5,7 @@
 
 #include "enemies/families/families.h"
 #include "player/bomb.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 #include "weapons/bomb_edges.h"
 #include "weapons/weapons_fixture.h"
 
@@ -193,30 +186,31 @@ void FragmentPointAt(int x, int y) {
 
 TEST_F(BombTest, EveryBossTakesTheBombsPointsAndDamage) {
   struct Case {
-    BossState* boss;
+    int scene;
     int left, right;  // the main shot's x range
     int points;
     float damage;
   };
   const Case cases[] = {
-      {&Sc2BossState, 80, 300, 50, 40}, {&Sc4BossState, 80, 300, 50, 40}, {&Sc8BossState, 80, 320, 50, 40},
-      {&Sc5BossState, 80, 300, 50, 40}, {&Sc6BossState, 50, 270, 50, 40}, {&Sc7BossState, 50, 330, 50, 35},
-      {&Sc3BossState, 50, 390, 60, 35}, {&Sc9BossState, 50, 370, 50, 40},
+      {2, 80, 300, 50, 40}, {4, 80, 300, 50, 40}, {8, 80, 320, 50, 40},
+      {5, 80, 300, 50, 40}, {6, 50, 270, 50, 40}, {7, 50, 330, 50, 35},
+      {3, 50, 390, 60, 35}, {9, 50, 370, 50, 40},
   };
   for (const Case& c : cases) {
+    BossState* const boss = Boss_OfScene(c.scene)->state;
     for (int x : {c.left - 1, c.left, c.right, c.right + 1}) {
       Game_ResetStages();
       Score = 0;
-      c.boss->x = 200.6f;
-      c.boss->y = 100.4f;
-      c.boss->hitFlag = 0;  // most bosses keep it through the reset
-      const float hp = c.boss->hp;
+      boss->x = 200.6f;
+      boss->y = 100.4f;
+      boss->hitFlag = 0;  // most bosses keep it through the reset
+      const float hp = boss->hp;
       FragmentPointAt(200 + x, 100 + 10);
       Bomb_Update();
       const bool inside = x >= c.left && x <= c.right;
-      EXPECT_EQ(c.boss->hitFlag, inside ? 1 : 0) << "boss hp " << hp << " at +" << x;
-      EXPECT_EQ(Score, inside ? c.points : 0) << "boss hp " << hp << " at +" << x;
-      EXPECT_FLOAT_EQ(c.boss->hp, inside ? hp - c.damage * weapons::kFrameDelta : hp) << "at +" << x;
+      EXPECT_EQ(boss->hitFlag, inside ? 1 : 0) << "scene " << c.scene << " boss at +" << x;
+      EXPECT_EQ(Score, inside ? c.points : 0) << "scene " << c.scene << " boss at +" << x;
+      EXPECT_FLOAT_EQ(boss->hp, inside ? hp - c.damage * weapons::kFrameDelta : hp) << "at +" << x;
       EXPECT_EQ(BombFragments[9].active, 1) << "a hit does not use a fragment up";
     }
   }
@@ -254,13 +248,14 @@ TEST_F(BombTest, TheDirectFamiliesScoreFiftyThroughTheScoringRule) {
 }
 
 TEST_F(BombTest, AFragmentThatLeavesTheScreenHitsNothingInThatFrame) {
-  Sc2BossState.x = 700;
-  Sc2BossState.y = 450;
+  BossState& boss = *Boss_OfScene(2)->state;
+  boss.x = 700;
+  boss.y = 450;
   FragmentPointAt(780, 590);  // one step later at (780, 618): off the bottom
   BombFragments[9].y = 580;
   Bomb_Update();
   EXPECT_EQ(BombFragments[9].active, 0);
-  EXPECT_EQ(Sc2BossState.hitFlag, 0);
+  EXPECT_EQ(boss.hitFlag, 0);
   EXPECT_EQ(Score, 0);
 }
 

@@ -4,14 +4,7 @@
 #include <cmath>
 
 #include "player/lock_lasers_boss.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 #include "weapons/weapons_fixture.h"
 
 namespace {
@@ -22,12 +15,10 @@ struct Point {
 
 struct BossRef {
   const char* name;
-  BossState* state;
+  int scene;
   int count;
   int right, bottom;  // sight box
   Point points[9];
-  LockOnTarget* marks[2];
-  LockOnShot* lasers[2];
   void (*lock[2])(int);
   void (*fire[2])();
   void (*move[2])();
@@ -37,38 +28,45 @@ struct BossRef {
   float drain;
 };
 
-#define SIDES(b)                                                                                  \
-  {b##BossLockOnTargetsL, b##BossLockOnTargetsR}, {b##BossLockOnShotsL, b##BossLockOnShotsR},     \
-      {LockOn##b##BossL_Lock, LockOn##b##BossR_Lock}, {LockOn##b##BossL_Fire, LockOn##b##BossR_Fire}, \
+#define SIDES(b)                                                                                   \
+  {LockOn##b##BossL_Lock, LockOn##b##BossR_Lock}, {LockOn##b##BossL_Fire, LockOn##b##BossR_Fire}, \
       {LockOn##b##BossL_Move, LockOn##b##BossR_Move}
 
 const BossRef kBosses[] = {
-    {"scene 2", &Sc2BossState, 3, 400, 320, {{190, 150}, {190, 150}, {190, 150}}, SIDES(Sc2), {-5, 5}, {-1, 1},
+    {"scene 2", 2, 3, 400, 320, {{190, 150}, {190, 150}, {190, 150}}, SIDES(Sc2), {-5, 5}, {-1, 1},
      {300, 300}, 100},
-    {"scene 4", &Sc4BossState, 3, 400, 340, {{190, 160}, {120, 120}, {260, 120}}, SIDES(Sc4), {-40, 40}, {-1, -1},
+    {"scene 4", 4, 3, 400, 340, {{190, 160}, {120, 120}, {260, 120}}, SIDES(Sc4), {-40, 40}, {-1, -1},
      {300, 300}, 150},
-    {"scene 8", &Sc8BossState, 5, 420, 340, {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}}, SIDES(Sc8),
+    {"scene 8", 8, 5, 420, 340, {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}}, SIDES(Sc8),
      {-40, 40}, {0, 0}, {300, 0}, 150},
-    {"scene 5", &Sc5BossState, 3, 340, 340, {{190, 180}, {20, 140}, {360, 140}}, SIDES(Sc5), {-40, 40}, {-1, 1},
+    {"scene 5", 5, 3, 340, 340, {{190, 180}, {20, 140}, {360, 140}}, SIDES(Sc5), {-40, 40}, {-1, 1},
      {300, 300}, 150},
-    {"scene 6", &Sc6BossState, 5, 340, 340, {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}}, SIDES(Sc6),
+    {"scene 6", 6, 5, 340, 340, {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}}, SIDES(Sc6),
      {-40, 40}, {0, 0}, {300, 300}, 150},
-    {"scene 7", &Sc7BossState, 9, 400, 340,
+    {"scene 7", 7, 9, 400, 340,
      {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110}, {120, 120}, {280, 120}, {80, 70}, {320, 70}},
      SIDES(Sc7), {-40, 40}, {0, 0}, {300, 300}, 150},
-    {"scene 3", &Sc3BossState, 5, 460, 340, {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}}, SIDES(Sc3),
+    {"scene 3", 3, 5, 460, 340, {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}}, SIDES(Sc3),
      {-40, 40}, {-1, 1}, {300, 300}, 150},
-    {"scene 9", &Sc9BossState, 5, 440, 340, {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}}, SIDES(Sc9),
+    {"scene 9", 9, 5, 440, 340, {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}}, SIDES(Sc9),
      {-40, 40}, {0, 0}, {300, 300}, 150},
 };
+
+// The boss of a row, its lock tables and its laser groups, side 0 left.
+BossState* State(const BossRef& b) { return Boss_OfScene(b.scene)->state; }
+LockOnTarget* Marks(const BossRef& b, int side) {
+  const BossDef& boss = *Boss_OfScene(b.scene);
+  return side == 0 ? boss.locks.left : boss.locks.right;
+}
+LockOnShot* Lasers(const BossRef& b, int side) { return BossLasers_Group(*Boss_OfScene(b.scene), side); }
 
 class BossLasers : public WeaponsTest {
  protected:
   static int LockedCount() {
     int n = 0;
     for (const BossRef& b : kBosses)
-      for (LockOnTarget* marks : b.marks)
-        for (int i = 0; i < b.count; ++i) n += marks[i].locked;
+      for (int side : {0, 1})
+        for (int i = 0; i < b.count; ++i) n += Marks(b, side)[i].locked;
     return n;
   }
   // The sight point at (px, py): the ship 150 pixels left of and 120 above.
@@ -91,14 +89,15 @@ TEST_F(BossLasers, TheSightLocksEveryPointOfABossWhoseBoxHoldsIt) {
       for (const auto& c : cases) {
         Game_ResetStages();
         ShipType = shipType;
-        b.state->x = 200.8f;
-        b.state->y = 150.7f;
+        State(b)->x = 200.8f;
+        State(b)->y = 150.7f;
         SightAt(c.px, c.py);
         LockOn_BossSight();
         EXPECT_EQ(LockedCount(), c.locks ? 2 * b.count : 0) << b.name << " point " << c.px << "," << c.py;
         if (!c.locks) continue;
-        for (LockOnTarget* marks : b.marks)
+        for (int side : {0, 1})
           for (int i = 0; i < b.count; ++i) {
+            const LockOnTarget* marks = Marks(b, side);
             EXPECT_EQ(marks[i].x, 200 + b.points[i].x) << b.name << " entry " << i;
             EXPECT_EQ(marks[i].y, 150 + b.points[i].y) << b.name << " entry " << i;
           }
@@ -121,9 +120,10 @@ TEST_F(BossLasers, TheSightPassesOverUntouchableAndHighBossesWhateverTheShipType
   for (const Case& c : cases) {
     Game_ResetStages();
     ShipType = c.shipType;
-    Sc6BossState.x = 200;
-    Sc6BossState.y = c.y;
-    Sc6BossState.noHit = c.noHit;
+    BossState& boss = *Boss_OfScene(6)->state;
+    boss.x = 200;
+    boss.y = c.y;
+    boss.noHit = c.noHit;
     SightAt(300, static_cast<int>(c.y) + 100);
     LockOn_BossSight();
     EXPECT_EQ(LockedCount(), c.locks ? 10 : 0) << c.what;
@@ -133,14 +133,14 @@ TEST_F(BossLasers, TheSightPassesOverUntouchableAndHighBossesWhateverTheShipType
 TEST_F(BossLasers, SettersPlaceTheWholeTableExceptTheFirstBossesWhichPlacesOneEntry) {
   for (const BossRef& b : kBosses) {
     Game_ResetStages();
-    b.state->x = 100;
-    b.state->y = 20;
+    State(b)->x = 100;
+    State(b)->y = 20;
     b.lock[0](1);
-    b.state->x = 150;  // the boss moves on; a locked entry stays put
+    State(b)->x = 150;  // the boss moves on; a locked entry stays put
     b.lock[0](1);
-    const bool wholeTable = b.state != &Sc2BossState;
+    const bool wholeTable = b.scene != 2;
     for (int i = 0; i < b.count; ++i) {
-      const LockOnTarget& m = b.marks[0][i];
+      const LockOnTarget& m = Marks(b, 0)[i];
       EXPECT_EQ(m.locked, i == 1 ? 1 : 0) << b.name << " entry " << i;
       if (i == 1 || wholeTable) {
         EXPECT_EQ(m.x, 100 + b.points[i].x) << b.name << " entry " << i;
@@ -149,11 +149,11 @@ TEST_F(BossLasers, SettersPlaceTheWholeTableExceptTheFirstBossesWhichPlacesOneEn
         EXPECT_EQ(m.x, -500) << b.name << " entry " << i;
       }
     }
-    EXPECT_EQ(b.marks[1][1].locked, 0) << "the right table has its own setter";
+    EXPECT_EQ(Marks(b, 1)[1].locked, 0) << "the right table has its own setter";
     // Locking another entry places every entry again, the locked one too.
     b.lock[0](0);
     if (wholeTable) {
-      EXPECT_EQ(b.marks[0][1].x, 150 + b.points[1].x) << b.name;
+      EXPECT_EQ(Marks(b, 0)[1].x, 150 + b.points[1].x) << b.name;
     }
   }
 }
@@ -170,9 +170,9 @@ TEST_F(BossLasers, LasersLeaveFromTheirMuzzleAtALockedPointInRange) {
                    {300, 479, 1, true}, {300, 480, 1, false}, {300, 200, 0, false}};
       for (const auto& c : cases) {
         Game_ResetStages();
-        b.marks[side][b.count - 1] = {c.x, c.y, c.locked, 0};
+        Marks(b, side)[b.count - 1] = {c.x, c.y, c.locked, 0};
         b.fire[side]();
-        const LockOnShot& l = b.lasers[side][b.count - 1];
+        const LockOnShot& l = Lasers(b, side)[b.count - 1];
         EXPECT_EQ(l.active, c.launches ? 1 : 0) << b.name << " side " << side << " at " << c.x << "," << c.y;
         if (!c.launches) continue;
         EXPECT_FLOAT_EQ(l.x, 320.5f + static_cast<float>(b.launchX[side])) << b.name;
@@ -191,9 +191,9 @@ TEST_F(BossLasers, PushedLasersSlideForThirteenFramesWhileTheyHome) {
   for (const BossRef& b : kBosses) {
     for (int side = 0; side < 2; ++side) {
       Game_ResetStages();
-      b.marks[side][0] = {250, 40, 1, 0};
+      Marks(b, side)[0] = {250, 40, 1, 0};
       b.fire[side]();
-      LockOnShot& l = b.lasers[side][0];
+      LockOnShot& l = Lasers(b, side)[0];
       float x = l.x, y = l.y;
       for (int frame = 1; frame <= 16 && l.active; ++frame) {
         // Aim first, then the push, then the flight along the aim.
@@ -222,23 +222,33 @@ TEST_F(BossLasers, AContactHitsTheBossDrainsItAndScores) {
       for (const auto& c : cases) {
         Game_ResetStages();
         Score = 0;
-        b.state->x = 100;
-        b.state->y = 10;
-        b.state->hitFlag = 0;
-        const float hp = b.state->hp;
-        LockOnShot& l = b.lasers[side][0];
+        State(b)->x = 100;
+        State(b)->y = 10;
+        State(b)->hitFlag = 0;
+        const float hp = State(b)->hp;
+        LockOnShot& l = Lasers(b, side)[0];
         l = LockOnShot{300, 200, 1, 0, 0, 0, 0, 0, 0, 300};  // speed 0: stands
-        b.marks[side][0] = {300 - c.dx, 200 - c.dy, 1, 0};
+        Marks(b, side)[0] = {300 - c.dx, 200 - c.dy, 1, 0};
         b.move[side]();
-        EXPECT_EQ(b.state->hitFlag, c.hits ? 1 : 0) << b.name << " side " << side << " " << c.dx << "," << c.dy;
+        EXPECT_EQ(State(b)->hitFlag, c.hits ? 1 : 0) << b.name << " side " << side << " " << c.dx << "," << c.dy;
         EXPECT_EQ(Score, c.hits ? b.score[side] : 0) << b.name << " side " << side;
-        EXPECT_FLOAT_EQ(b.state->hp, c.hits ? hp - b.drain / 60 : hp) << b.name;
+        EXPECT_FLOAT_EQ(State(b)->hp, c.hits ? hp - b.drain / 60 : hp) << b.name;
         EXPECT_EQ(l.active, c.hits ? 0 : 1) << b.name;
         if (c.hits) {
-          EXPECT_TRUE(b.marks[side][0].locked == 0 && b.marks[side][0].x == -500) << b.name;
+          EXPECT_TRUE(Marks(b, side)[0].locked == 0 && Marks(b, side)[0].x == -500) << b.name;
         }
       }
     }
+  }
+}
+
+TEST_F(BossLasers, EveryBossOfTheListHasItsLockPointCount) {
+  ASSERT_EQ(std::size(kBosses), static_cast<size_t>(BossCount));
+  for (int i = 0; i < BossCount; ++i) {
+    EXPECT_EQ(BossList[i]->scene, kBosses[i].scene) << "the sight's order is the list's";
+    EXPECT_EQ(BossList[i]->locks.count, kBosses[i].count) << kBosses[i].name;
+    EXPECT_EQ(BossList[i]->sight.right, kBosses[i].right) << kBosses[i].name;
+    EXPECT_EQ(BossList[i]->sight.bottom, kBosses[i].bottom) << kBosses[i].name;
   }
 }
 
@@ -246,7 +256,7 @@ TEST_F(BossLasers, LasersRetireBeyondX540InEveryLayout) {
   for (const BossRef& b : kBosses) {
     for (float x : {540.0f, 540.1f}) {
       Game_ResetStages();
-      LockOnShot& l = b.lasers[1][0];
+      LockOnShot& l = Lasers(b, 1)[0];
       l = LockOnShot{x, 200, 1, 0, 0, 0, 0, 0, 0, 300};
       b.move[1]();
       EXPECT_EQ(l.active, x <= 540 ? 1 : 0) << b.name << " at " << x;

@@ -9,14 +9,7 @@
 #include "player/homing_missiles.h"
 #include "player/lock_lasers_boss.h"
 #include "player/lock_lasers_family.h"
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
-#include "stages/stage1/sc2_boss.h"
-#include "stages/stage2/sc3_boss.h"
-#include "stages/stage3/sc5_boss.h"
-#include "stages/stage4/sc6_boss.h"
-#include "stages/stage5/sc8_boss.h"
+#include "stages/common/boss_list.h"
 #include "weapons/weapons_fixture.h"
 
 namespace {
@@ -34,16 +27,23 @@ struct MarkTable : Table {
   LockOnTarget* marks;
 };
 
-#define BOSS_LASERS(b)                                           \
-  LaserTable{{#b "L", b##BossLockPoints}, b##BossLockOnShotsL}, \
-      LaserTable{{#b "R", b##BossLockPoints}, b##BossLockOnShotsR},
-#define BOSS_MARKS(b)                                              \
-  MarkTable{{#b "L", b##BossLockPoints}, b##BossLockOnTargetsL}, \
-      MarkTable{{#b "R", b##BossLockPoints}, b##BossLockOnTargetsR},
 #define FAMILY_LASERS(f, n) LaserTable{{#f, n}, f##LockOnShots},
 
-const LaserTable kLasers[] = {ZV_LOCK_LASER_GROUPS(FAMILY_LASERS) ZV_BOSS_LASERS(BOSS_LASERS)};
-const MarkTable kBossMarks[] = {ZV_BOSS_LASERS(BOSS_MARKS)};
+// The family groups, then each boss's left and right group.
+std::vector<LaserTable> AllLasers() {
+  std::vector<LaserTable> all = {ZV_LOCK_LASER_GROUPS(FAMILY_LASERS)};
+  for (const BossDef* boss : BossList)
+    for (int side : {0, 1}) all.push_back({{boss->name, boss->locks.count}, BossLasers_Group(*boss, side)});
+  return all;
+}
+
+std::vector<MarkTable> AllBossMarks() {
+  std::vector<MarkTable> all;
+  for (const BossDef* boss : BossList)
+    for (LockOnTarget* marks : {boss->locks.left, boss->locks.right})
+      all.push_back({{boss->name, boss->locks.count}, marks});
+  return all;
+}
 
 std::vector<HomingMissile*> AllMissiles() {
   std::vector<HomingMissile*> all;
@@ -65,6 +65,8 @@ std::vector<int*> AllCounters() {
 }
 
 TEST_F(WeaponsTest, TheCommonResetParksEveryWeaponTableAndKeepsThePushClocks) {
+  const std::vector<LaserTable> kLasers = AllLasers();
+  const std::vector<MarkTable> kBossMarks = AllBossMarks();
   LockSightX = LockSightY = 77;
   for (BombFragment& f : BombFragments) f = {1, 2, 40, 1, 3.0f};
   for (const LaserTable& t : kLasers)
