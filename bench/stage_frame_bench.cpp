@@ -2,6 +2,7 @@
 // the time of one Sc2Stage_Frame against the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
+#include "enemies/families/families.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
 #include "game/program.h"
@@ -10,9 +11,17 @@
 #include "game/stage_clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "player/bomb.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
+#include "player/player_state.h"
 #include "stages/common/boss_list.h"
 
-static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
+namespace {
+
+// The boss fight with fire held: the boss on screen and attacking.
+void StartBossFight() {
   plat::headless::ResetAll();
   plat::headless::SetExecutableFolder(ZV_BIN_DIR "/");
   qzSystem::InitGlobals();
@@ -33,11 +42,68 @@ static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
   Boss_OfScene(2)->state->x = 180;
   Boss_OfScene(2)->state->y = 0;
   FrameDelta = 1.0f / 60;
-  for (auto _ : state) {
-    plat::headless::AdvanceMicros(16667);
-    Sc2Stage_Frame();
-    if (Boss_OfScene(2)->state->hp <= 0) Boss_OfScene(2)->state->hp = 900;
-    StageClock = 2000;
+}
+
+void BossFightFrame() {
+  plat::headless::AdvanceMicros(16667);
+  Sc2Stage_Frame();
+  if (Boss_OfScene(2)->state->hp <= 0) Boss_OfScene(2)->state->hp = 900;
+  StageClock = 2000;
+}
+
+// Every laser of every group in flight at a locked mark, and every missile
+// of every stream in flight at its mark.
+void ArmEveryLaserAndMissile() {
+  auto arm = [](LockOnShot* lasers, LockOnTarget* marks, int count) {
+    for (int i = 0; i < count; ++i) {
+      marks[i] = {200 + 30 * i, 100, 1, 0};
+      if (lasers[i].active == 0) lasers[i] = {300, 400, 1, 0, 0, 0, 0, 0, 600, 300};
+    }
+  };
+#define ARM_FAMILY(name, slots) arm(name##LockOnShots, name##LockOnTargets, slots);
+  ZV_LOCK_LASER_GROUPS(ARM_FAMILY)
+#undef ARM_FAMILY
+  for (const BossDef* boss : BossList) {
+    arm(BossLasers_Group(*boss, 0), boss->locks.left, boss->locks.count);
+    arm(BossLasers_Group(*boss, 1), boss->locks.right, boss->locks.count);
   }
+#define ARM_SWARM(name)                                             \
+  for (int t = 0; t < MissileStreams; ++t) {                        \
+    name##LockOnTargets[t] = {250, 100, 1, 0};                      \
+    for (HomingMissile& m : name##Missiles[t])                      \
+      if (m.active == 0) m = {300, 400, 1, 0, 0, -1.5f, 50};        \
+  }
+  ZV_MISSILE_SWARMS(ARM_SWARM)
+#undef ARM_SWARM
+}
+
+}  // namespace
+
+static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
+  StartBossFight();
+  for (auto _ : state) BossFightFrame();
 }
 BENCHMARK(BM_Sc2StageFrameBossFight)->Unit(benchmark::kMicrosecond);
+
+// The same with a bomb always running.
+static void BM_Sc2StageFrameBossFightBomb(benchmark::State& state) {
+  StartBossFight();
+  BombStock = 99;
+  for (auto _ : state) {
+    Bomb_Start();
+    BossFightFrame();
+  }
+}
+BENCHMARK(BM_Sc2StageFrameBossFightBomb)->Unit(benchmark::kMicrosecond);
+
+// The same in a replay with every laser and missile table in flight: a
+// bomb would retire them all, so none runs here.
+static void BM_Sc2StageFrameBossFightLasersAndMissiles(benchmark::State& state) {
+  StartBossFight();
+  ReplayMode = 1;
+  for (auto _ : state) {
+    ArmEveryLaserAndMissile();
+    BossFightFrame();
+  }
+}
+BENCHMARK(BM_Sc2StageFrameBossFightLasersAndMissiles)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,10 @@
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "platform/clock.h"
+#include "player/bomb.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/ship_debris.h"
@@ -47,6 +51,7 @@ void Game_ResetCommon() {
   // seed.
   qzRandom::Seed(static_cast<unsigned>(plat::CalendarTime()));
   PowerItem_Park();
+  MissileCounters_Reset();
 
   // The next stage frame starts the stage's music.
   SceneFrameCount = 0;
@@ -76,11 +81,17 @@ void Game_ResetCommon() {
   ContinuePrompt = 0;
   ContinueDeclined = 0;
 
+  LockOnSight_Reset();
   // Lock marks: the families' groups, then each boss's left and right.
   FamilyLockTargets_ResetAll();
   for (const BossDef* boss : BossList) Boss_ClearLocks(*boss);
+  // Then the missiles and the lasers at rest, in the same order.
+  HomingMissiles_ParkAll();
+  FamilyLasers_ParkAll();
+  BossLasers_ParkAll();
 
   DebrisFragments_Park();
+  BombFragments_Park();
   PlayerShots_Park();
   VolleyShots_Park();
 

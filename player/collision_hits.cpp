@@ -60,7 +60,7 @@ bool TestBoss(const TargetRow& row, const WeaponColumn& col, const TargetGroup& 
 bool Collision_TestPoint(ShotKind kind, int px, int py) {
   bool bossHit = false;
   for (const TargetRow& row : TargetRows) {
-    const WeaponColumn& col = row.column[static_cast<int>(kind)];
+    const WeaponColumn col = TargetRow_Column(row, kind);
     for (const TargetGroup& group : row.groups) {
       if (group.boss)
         bossHit = TestBoss(row, col, group, px, py) || bossHit;

@@ -47,7 +47,8 @@ TargetRow BossRow(const BossDef& boss) {
           {{b.left, b.right, kBossCutOff, b.subPoints, Award::ScoreAdd, kShotDamage},
            {b.left, b.right, kBossCutOff, b.mainPoints, Award::ScoreAdd, kShotDamage},
            {b.left, b.volleyRight, kBossCutOff, b.volleyPoints, Award::ScoreAdd, kVolleyDamage}},
-          0};
+          0,
+          b.bombDamage};
 }
 
 // Szak60 shrugs off its first 24 contacts, from every weapon together.
@@ -121,3 +122,10 @@ std::array<TargetRow, TargetRowCount> AllRows(std::index_sequence<F...>, std::in
 
 const std::array<TargetRow, TargetRowCount> TargetRows =
     AllRows(std::make_index_sequence<FamilyTargetRowCount>(), std::make_index_sequence<BossCount>());
+
+WeaponColumn TargetRow_Column(const TargetRow& row, ShotKind kind) {
+  if (kind != ShotKind::Bomb) return row.column[static_cast<int>(kind)];
+  WeaponColumn col = row.column[static_cast<int>(ShotKind::Main)];
+  col.bossDamage = row.bombDamage;
+  return col;
+}

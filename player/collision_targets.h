@@ -8,8 +8,10 @@
 #include "enemies/families/enemy_record.h"
 #include "stages/common/boss_list.h"
 
-// The weapons that test the targets, as the columns of a row.
-enum class ShotKind { Sub, Main, Volley };
+// The weapons that test the targets. The first three are the columns of a
+// row; the bomb's fragments take the main shot's column with the row's own
+// boss damage.
+enum class ShotKind { Sub, Main, Volley, Bomb };
 constexpr int ShotKindCount = 3;
 
 // How a hit's points reach the score.
@@ -49,9 +51,14 @@ struct TargetRow {
   // 0: every contact is a hit. n: contacts are counted in the record's
   // hitCount and only the nth and later ones hit and score.
   int contactsToBreak;
+  // Hit points a boss loses per fragment hit, times FrameDelta.
+  float bombDamage = 0;
 };
 
 // The rows of the common families, then one row per boss of the boss list.
 constexpr int FamilyTargetRowCount = 19;
 constexpr int TargetRowCount = FamilyTargetRowCount + BossCount;
 extern const std::array<TargetRow, TargetRowCount> TargetRows;
+
+// The column a weapon of `kind` tests this row with.
+WeaponColumn TargetRow_Column(const TargetRow& row, ShotKind kind);

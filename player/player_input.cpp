@@ -6,6 +6,7 @@
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "platform/virtual_keys.h"
+#include "player/bomb.h"
 #include "player/player_fire.h"
 #include "player/player_move.h"
 #include "player/player_state.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Kept from frame to frame: a key acts only once it reads as held.
 struct ShipKeys {
-  KeyTrackState left, right, up, down, z, x, shift, control;
+  KeyTrackState left, right, up, down, z, x, shift, control, b;
 };
 ShipKeys gKeys;
 
@@ -73,6 +74,7 @@ void Player_ReadJoystick() {
   if (dy == 1) PlayerVY = ShipSpeed();
   bool mainDown = qzSystem::JoyButton(0, 1) != 0;
   bool subDown = qzSystem::JoyButton(0, 2) != 0;
+  if (qzSystem::JoyButtonState(0, 3) == KeyTrackPressed) Bomb_Start();
   if (VolleyActive == 0 && mainDown && subDown) StartVolley();
   if (MainFireEnabled == 1 && mainDown && ShipType == 1) Player_FireMain();
   if (SubFireEnabled == 1 && subDown && ShipType == 1) Player_FireSub();
@@ -88,6 +90,7 @@ void Player_ReadKeyboard() {
   qzSystem::TrackKey('X', k.x);
   qzSystem::TrackKey(VkShift, k.shift);
   qzSystem::TrackKey(VkControl, k.control);
+  qzSystem::TrackKey('B', k.b);
   // Keys held through the game-over pause never reach "held"; Ctrl is left
   // out of this, so it still fires.
   if (GameOver != 0) k.up = k.down = k.left = k.right = k.z = k.shift = k.x = KeyTrackUp;
@@ -103,6 +106,9 @@ void Player_ReadKeyboard() {
   if (Held(k.up)) PlayerVY = -ShipSpeed();
   if (Held(k.down)) PlayerVY = ShipSpeed();
 
+  // A bomb starts on the press itself, once: holding B does not chain
+  // bombs.
+  if (k.b == KeyTrackPressed) Bomb_Start();
   if (VolleyActive == 0) {
     if ((Held(k.x) && Held(k.z)) || LeftDoubleClick == 1) StartVolley();
     if (Held(k.control) && Held(k.shift)) StartVolley();

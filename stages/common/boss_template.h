@@ -83,9 +83,11 @@ struct BossSightBox {
 
 // What the player's shots hit: x from bx + left to bx + right (the volley's
 // to bx + volleyRight), and the points of each weapon's hit.
+// A bomb fragment's hit takes bombDamage hit points, times FrameDelta.
 struct BossHitBox {
   int left, right, volleyRight;
   int subPoints, mainPoints, volleyPoints;
+  float bombDamage = 40;
 };
 
 // A row names what its boss has; the fields with a default are what a boss

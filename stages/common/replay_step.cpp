@@ -1,6 +1,8 @@
 #include "stages/common/replay_step.h"
 
 #include "game/game_state.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
 #include "player/player_fire.h"
 #include "stages/common/step_list.h"
 
@@ -8,8 +10,7 @@ namespace {
 
 // The lock-on launchers in their order: the families' groups, the boss
 // sight, then each boss's left and right group in the boss list's order.
-// They come with the lasers.
-constexpr Step kLaunchers[] = {nullptr};
+constexpr Step kLaunchers[] = {LockOn_FireFamilyLasers, LockOn_BossSight, LockOn_FireBossLasers};
 
 }  // namespace
 

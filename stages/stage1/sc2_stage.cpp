@@ -13,6 +13,9 @@
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "game/scenes.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
 #include "player/star_field.h"
 #include "stages/common/replay_step.h"
 #include "stages/common/step_list.h"
@@ -79,6 +82,15 @@ void FamilySets() {
   }
 }
 
+// The lock-on lasers and the missiles after the player's shots.
+constexpr Step kMovers[] = {
+    LockOnSzak3_Move,      LockOnSzak4_Move,   MissileSzak6L_Update, MissileSzak6R_Update, MissileSzak13L_Update,
+    MissileSzak13R_Update, LockOnSzak21A_Move, LockOnSzak22A_Move,   LockOnSzak40A_Move,   LockOnSzak41A_Move,
+    LockOnSzak40B_Move,    LockOnSzak41B_Move, LockOnSc2BossL_Move,  LockOnSc2BossR_Move,
+};
+
+void Movers() { Steps_Run(kMovers); }
+
 }  // namespace
 
 const StageDef Sc2Stage{
@@ -97,6 +109,7 @@ const StageDef Sc2Stage{
     .powerItemWindows = Sc2TimeLine_PowerItems,
     .familySets = FamilySets,
     .bombFire = BombFire::WhileBombActiveAndMainFireOff,
+    .movers = Movers,
     .replayStep = Stage_ReplayStep,
     .continueBombs = 5,
 };

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "platform/headless_audio.h"
+#include "player/bomb.h"
+#include "player/lock_lasers_boss.h"
 #include "stages/common/boss_list.h"
 #include "test_stage_frame.h"
 
@@ -66,6 +68,41 @@ TEST_F(SoundingStageFrameTest, BossFightFramesAllocateNothing) {
   gCounting = false;
   EXPECT_EQ(gAllocations.load(), 0);
   EXPECT_LT(Boss_OfScene(2)->state->hp, 1020) << "the shots reached the boss";
+}
+
+// A replay with the ship in the boss's sight: the boss lasers fly, and a
+// bomb goes off every other second.
+TEST_F(SoundingStageFrameTest, BombsAndTheReplaysLasersAllocateNothing) {
+  RunStageFrames(2);
+  NoDeath = 1;
+  StageClock = 1400;
+  RunStageFrames(200);
+  // The boss in its sway, on the ship's sight.
+  BossState& boss = *Boss_OfScene(2)->state;
+  boss.pathTimer = 140;
+  boss.x = 180;
+  boss.y = 0;
+  for (int i = 0; i < 1000; ++i) ReplayBuffer[i] = {PlayerTiltLevel, 300.0f, 40.0f};
+  ReplayMode = 1;
+  ReplayIndex = 0;
+  BombStock = 99;
+  int bombFrames = 0, laserFrames = 0;
+  gAllocations = 0;
+  gCounting = true;
+  for (int frame = 0; frame < 600; ++frame) {
+    if (frame % 120 == 0) Bomb_Start();
+    RunStageFrames(1);
+    bombFrames += BombActive;
+    bool laserFlies = false;
+    for (int side : {0, 1})
+      for (int i = 0; i < Boss_OfScene(2)->locks.count; ++i)
+        laserFlies = laserFlies || BossLasers_Group(*Boss_OfScene(2), side)[i].active != 0;
+    laserFrames += laserFlies ? 1 : 0;
+  }
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(bombFrames, 5 * (BombLastTick - 1)) << "five bombs ran to their end";
+  EXPECT_GT(laserFrames, 100) << "the boss lasers flew";
 }
 
 // The counter itself counts.

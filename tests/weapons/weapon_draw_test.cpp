@@ -1,0 +1,91 @@
+// What the weapons draw: the bomb's fragments, the family lasers' picture or
+// lightning by ship type, and the missiles for ship type 1 only; and the
+// sight corner that follows the ship.
+#include "enemies/families/families.h"
+#include "engine/qz_draw.h"
+#include "game/sprite_assets.h"
+#include "player/bomb.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_family.h"
+#include "support/picture_checks.h"
+#include "weapons/weapons_fixture.h"
+
+namespace {
+
+class WeaponDraw : public WeaponsTest {
+ protected:
+  void SetUp() override {
+    WeaponsTest::SetUp();
+    qzDraw::Clear();
+  }
+  // Pixels of the back buffer in the area that are not black.
+  static int Lit(int left, int top, int right, int bottom) {
+    const PixelGrid screen = SnapshotBackBuffer();
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += screen.At(x, y) != 0;
+    return n;
+  }
+};
+
+TEST_F(WeaponDraw, BombFragmentsShowTheirPictureAndParkedOnesNothing) {
+  BombFragments[4] = {300, 200, 40, 1, 0};
+  Bomb_Draw();
+  const AreaMatch m = MatchArea(SnapshotBackBuffer(), 300, 200, SpriteAssets::FBOM1, 0, 0, 80, 80, ClipRect);
+  EXPECT_GT(m.compared, 0);
+  EXPECT_EQ(m.mismatches, 0);
+  EXPECT_EQ(Lit(0, 0, 800, 600), m.compared) << "only the one fragment shows";
+}
+
+TEST_F(WeaponDraw, FamilyLasersShowThePictureForShipOneAndLightningForShipTwo) {
+  struct Case {
+    int shipType;
+    bool picture, lightning;
+  };
+  for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, false, false}}) {
+    qzDraw::Clear();
+    ShipType = c.shipType;
+    PlayerX = 300;
+    PlayerY = 450;
+    Szak3LockOnTargets[1] = {280, 100, 1, 0};
+    Szak3LockOnShots[1] = {400, 250, 1, 0, 0, -100, -300, 0, 600, 300};
+    LockOnSzak3_Draw();
+    const AreaMatch m = MatchArea(SnapshotBackBuffer(), 400, 250, SpriteAssets::FLZ01_l, 0, 0, 20, 60, ClipRect);
+    EXPECT_EQ(m.compared > 0 && m.mismatches == 0, c.picture) << "ship type " << c.shipType;
+    // The lightning runs from the ship's nose (y 490) to the mark's middle
+    // (y 129): lines cross the rows in between.
+    EXPECT_EQ(Lit(200, 140, 420, 240) > 0, c.lightning) << "ship type " << c.shipType;
+  }
+}
+
+TEST_F(WeaponDraw, MissilesShowForShipOneOnly) {
+  for (int shipType : {1, 2}) {
+    qzDraw::Clear();
+    ShipType = shipType;
+    Szak13RMissiles[2][9] = {350, 300, 1, 0, 0, 0, 50};
+    MissileSzak13R_Draw();
+    EXPECT_EQ(Lit(350, 300, 370, 320) > 0, shipType == 1) << "ship type " << shipType;
+  }
+}
+
+TEST_F(WeaponsTest, TheSightCornerFollowsALiveShipAheadOfItsNose) {
+  struct Case {
+    int shipType, alive;
+    int x, y;
+  };
+  const Case cases[] = {
+      {1, 1, 300 - 290, 400 - 500}, {2, 1, 300 - 120, 400 - 270}, {3, 1, -500, 500}, {1, 0, -500, 500},
+  };
+  for (const Case& c : cases) {
+    Game_ResetStages();
+    ShipType = c.shipType;
+    PlayerAlive = c.alive;
+    PlayerX = 300.9f;
+    PlayerY = 400.9f;
+    LockOnSight_Follow();
+    EXPECT_EQ(LockSightX, c.x) << "ship type " << c.shipType << " alive " << c.alive;
+    EXPECT_EQ(LockSightY, c.y) << "ship type " << c.shipType << " alive " << c.alive;
+  }
+}
+
+}  // namespace
