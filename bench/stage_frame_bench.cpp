@@ -11,8 +11,12 @@
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "stages/common/boss_list.h"
+#include "stages/stage1/sc2_boss_sets.h"
 
-static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
+namespace {
+
+// A game at F2 with fire held, the boss on screen and attacking.
+void StartBossFight() {
   plat::headless::ResetAll();
   plat::headless::SetExecutableFolder(ZV_BIN_DIR "/");
   qzSystem::InitGlobals();
@@ -33,6 +37,12 @@ static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
   Boss_OfScene(2)->state->x = 180;
   Boss_OfScene(2)->state->y = 0;
   FrameDelta = 1.0f / 60;
+}
+
+}  // namespace
+
+static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
+  StartBossFight();
   for (auto _ : state) {
     plat::headless::AdvanceMicros(16667);
     Sc2Stage_Frame();
@@ -41,3 +51,30 @@ static void BM_Sc2StageFrameBossFight(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Sc2StageFrameBossFight)->Unit(benchmark::kMicrosecond);
+
+// The same fight with every set of the boss in play: the attack counter
+// walks the whole cycle in steps of 7, so every window opens in turn, the
+// mode flag opens the windows play never opens, and the sets no window
+// calls are launched by hand.
+static void BM_Sc2StageFrameEveryBossSet(benchmark::State& state) {
+  StartBossFight();
+  Difficulty = 3;
+  ModeFlagB = 1;
+  constexpr void (*kUnscheduled[])() = {Sc2Vall20A_Spawn,   Sc2Val12A_Spawn,    Sc2Val12B_Spawn,
+                                        Sc2Val12C_Spawn,    Sc2Val20241G_Spawn, Sc2Val20241H_Spawn,
+                                        Sc2Val20241I_Spawn, Sc2Val20241J_Spawn, Sc2Val20241K_Spawn,
+                                        Sc2Val20241L_Spawn};
+  BossState& boss = *Boss_OfScene(2)->state;
+  int frame = 0;
+  for (auto _ : state) {
+    boss.attackCounter = frame * 7 % 4300;
+    for (auto spawn : kUnscheduled) spawn();
+    plat::headless::AdvanceMicros(16667);
+    Sc2Stage_Frame();
+    if (boss.hp <= 0) boss.hp = 900;
+    StageClock = 2000;
+    ++frame;
+  }
+  ModeFlagB = 0;
+}
+BENCHMARK(BM_Sc2StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,9 @@
 #include "stages/common/replay_step.h"
 #include "stages/common/stage_road.h"
 #include "stages/common/step_list.h"
+#include "stages/stage1/sc2_attacks.h"
 #include "stages/stage1/sc2_boss.h"
+#include "stages/stage1/sc2_boss_sets.h"
 #include "stages/stage1/sc2_time_line.h"
 
 namespace {
@@ -92,9 +94,11 @@ const StageDef Sc2Stage{
     .attackThreshold = 1010,
     .attackCycle = AtEveryDifficulty(4300),
     .timeOut = 10000,
+    .attackWindows = Sc2BossAttacks_Run,
     .families = Families,
     .timeLine = Sc2TimeLine_Run,
     .powerItemWindows = Sc2TimeLine_PowerItems,
+    .bossSets = Sc2BossSets_MoveAndDraw,
     .familySets = FamilySets,
     .bombFire = BombFire::WhileBombActiveAndMainFireOff,
     .replayStep = Stage_ReplayStep,
