@@ -18,45 +18,62 @@ ZV_AIMED_QUAD_OPERATIONS(Sc2Vall20A)
 
 namespace {
 
-constexpr AimedFlightBounds kSmallFanBounds{20, {10, 30, 20, 30}, true};
+// What the fans of one picture share.
+struct FanLookRow {
+  const int* picture;
+  FanLook look;
+  int cell, cells;
+  AimedFlightBounds bounds;  // freed beyond -margin; the ship box
+};
+constexpr FanLookRow kVal40L{&SpriteAssets::VAL40L, FanLook::Rotated, 39, 1, {40, {-10, 30, 0, 30}, true}};
+constexpr FanLookRow kVal20241{&SpriteAssets::VAL20241, FanLook::Strip, 20, 24, {20, {10, 30, 20, 30}, true}};
+constexpr FanLookRow kVall20{&SpriteAssets::VALL20, FanLook::Strip, 20, 1, {20, {10, 30, 20, 30}, true}};
+
+// One set's fans: from (boss x + x, boss y + 130), aimed at the ship's
+// corner plus aimK, the group of 5 or 7 shots (centre 2 or 3) at one speed.
+struct FanSchedule {
+  float x, aimK, speed;
+  int centre;
+  int period;
+  int ticks[AimedFanGroups];
+};
+
+template <int Count>
+constexpr AimedFanSet FanRow(AimedShotRecord (&records)[Count], const FanLookRow& look, FanSchedule f) {
+  static_assert(Count % AimedFanGroups == 0, "five equal groups");
+  return {.records = records,
+          .count = Count,
+          .owner = BossOwner(Sc2BossState),
+          .offsetX = f.x,
+          .offsetY = 130,
+          .aimOffset = f.aimK,
+          .speed = f.speed,
+          .centre = f.centre,
+          .period = f.period,
+          .ticks = {f.ticks[0], f.ticks[1], f.ticks[2], f.ticks[3], f.ticks[4]},
+          .picture = look.picture,
+          .look = look.look,
+          .bounds = look.bounds,
+          .animRandom = 7,
+          .cell = look.cell,
+          .cells = look.cells};
+}
 
 }  // namespace
 
-// Five-shot fans of the large turned picture, from the boss's middle.
-AimedShotRecord Sc2Val40LA[25];
-constinit const AimedFanSet Sc2Val40LASet{
-    .records = Sc2Val40LA, .count = 25, .owner = BossOwner(Sc2BossState),
-    .offsetX = 200, .offsetY = 130, .aimOffset = 10, .speed = 220, .centre = 2,
-    .period = 260, .ticks = {40, 80, 120, 160, 200},
-    .picture = &SpriteAssets::VAL40L, .look = FanLook::Rotated, .bounds = {40, {-10, 30, 0, 30}, true},
-    .animRandom = 7, .cell = 39, .cells = 1};
-ZV_AIMED_FAN_BOSS_OPERATIONS(Sc2Val40LA)
+#define ZV_SC2_FAN(set, count, look, ...)                                    \
+  AimedShotRecord set[count];                                                \
+  constinit const AimedFanSet set##Set = FanRow(set, look, {__VA_ARGS__});   \
+  ZV_AIMED_FAN_BOSS_OPERATIONS(set)
 
-AimedShotRecord Sc2Val20241M[25];
-constinit const AimedFanSet Sc2Val20241MSet{
-    .records = Sc2Val20241M, .count = 25, .owner = BossOwner(Sc2BossState),
-    .offsetX = 210, .offsetY = 130, .aimOffset = 20, .speed = 220, .centre = 2,
-    .period = 260, .ticks = {40, 80, 120, 160, 200},
-    .picture = &SpriteAssets::VAL20241, .look = FanLook::Strip, .bounds = kSmallFanBounds,
-    .animRandom = 7, .cell = 20, .cells = 24};
-ZV_AIMED_FAN_BOSS_OPERATIONS(Sc2Val20241M)
-
-// Seven-shot fans; group 4's tick equals the period, so its records never
-// leave.
-AimedShotRecord Sc2Vall20B[35];
-constinit const AimedFanSet Sc2Vall20BSet{
-    .records = Sc2Vall20B, .count = 35, .owner = BossOwner(Sc2BossState),
-    .offsetX = 210, .offsetY = 130, .aimOffset = 20, .speed = 200, .centre = 3,
-    .period = 150, .ticks = {30, 60, 90, 120, 150},
-    .picture = &SpriteAssets::VALL20, .look = FanLook::Strip, .bounds = kSmallFanBounds,
-    .animRandom = 7, .cell = 20, .cells = 1};
-ZV_AIMED_FAN_BOSS_OPERATIONS(Sc2Vall20B)
-
-AimedShotRecord Sc2Val20241N[35];
-constinit const AimedFanSet Sc2Val20241NSet{
-    .records = Sc2Val20241N, .count = 35, .owner = BossOwner(Sc2BossState),
-    .offsetX = 210, .offsetY = 130, .aimOffset = 20, .speed = 200, .centre = 3,
-    .period = 130, .ticks = {20, 40, 60, 80, 100},
-    .picture = &SpriteAssets::VAL20241, .look = FanLook::Strip, .bounds = kSmallFanBounds,
-    .animRandom = 7, .cell = 20, .cells = 24};
-ZV_AIMED_FAN_BOSS_OPERATIONS(Sc2Val20241N)
+// Five-shot fans from the boss's middle.
+ZV_SC2_FAN(Sc2Val40LA, 25, kVal40L, .x = 200, .aimK = 10, .speed = 220, .centre = 2, .period = 260,
+           .ticks = {40, 80, 120, 160, 200})
+ZV_SC2_FAN(Sc2Val20241M, 25, kVal20241, .x = 210, .aimK = 20, .speed = 220, .centre = 2, .period = 260,
+           .ticks = {40, 80, 120, 160, 200})
+// Seven-shot fans. In Sc2Vall20B group 4's tick equals the period, so its
+// records never leave.
+ZV_SC2_FAN(Sc2Vall20B, 35, kVall20, .x = 210, .aimK = 20, .speed = 200, .centre = 3, .period = 150,
+           .ticks = {30, 60, 90, 120, 150})
+ZV_SC2_FAN(Sc2Val20241N, 35, kVal20241, .x = 210, .aimK = 20, .speed = 200, .centre = 3, .period = 130,
+           .ticks = {20, 40, 60, 80, 100})
