@@ -28,12 +28,18 @@ void AimedFan_FireOne(const AimedFanSet& set, int i, int first) {
 void AimedFan_Move(const AimedFanSet& set) { AimedFlight_Move(set.records, set.count, set.bounds); }
 
 void AimedFan_Draw(const AimedFanSet& set) {
-  if (set.look == FanLook::Strip) {
-    AimedStrip_DrawAll(set.records, set.count, *set.picture);
-    return;
+  switch (set.look) {
+    case FanLook::Strip:
+      AimedStrip_DrawAll(set.records, set.count, *set.picture, set.cell, set.cells);
+      return;
+    case FanLook::Rotated:
+      for (int i = 0; i < set.count; ++i) Aim_DrawRotated(set.records[i], *set.picture, set.cell, set.cell);
+      return;
+    case FanLook::Turned:
+      for (int i = 0; i < set.count; ++i)
+        if (set.records[i].active != 0) AimedTurned_Draw(set.records[i], *set.picture, kTurnedAngleBase);
+      return;
   }
-  for (int i = 0; i < set.count; ++i)
-    if (set.records[i].active != 0) AimedTurned_Draw(set.records[i], *set.picture, kTurnedAngleBase);
 }
 
 void AimedFan_Park(const AimedFanSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }

@@ -10,10 +10,14 @@
 
 constexpr int AimedFanGroups = 5;
 
-// How a fan's shots look: a 30x30 picture turned to the heading (flying
-// records only), or a 16-cell strip of 16x16 cells added to the screen
-// (every record).
-enum class FanLook { Turned, Strip };
+// How a fan's shots look:
+//   Turned: a 30x30 picture turned by 270 less the heading in degrees,
+//     truncated once (flying records only);
+//   Strip: a strip of square cells added to the screen, or one still cell
+//     (every record);
+//   Rotated: a square picture turned by 270 less the heading's whole degrees
+//     (every record).
+enum class FanLook { Turned, Strip, Rotated };
 
 struct AimedFanSet {
   AimedShotRecord* records;
@@ -29,6 +33,8 @@ struct AimedFanSet {
   FanLook look;
   AimedFlightBounds bounds;
   int animRandom;  // the reset's animation cell R(animRandom); 0: cell 0
+  int cell = 16;   // Strip and Rotated: the square cell's size
+  int cells = 16;  // Strip: the cells of the strip
 };
 
 // Steps every counter (a tick equal to the period never comes), then
@@ -39,3 +45,21 @@ void AimedFan_FireOne(const AimedFanSet& set, int i, int first);
 void AimedFan_Move(const AimedFanSet& set);
 void AimedFan_Draw(const AimedFanSet& set);
 void AimedFan_Park(const AimedFanSet& set);
+
+// The named operations of a boss's set whose row is `set##Set` over the
+// records `set`: Spawn steps the schedule, Launch(i, f) starts record i of
+// the group from record f.
+#define ZV_AIMED_FAN_BOSS_DECLARE(set, count) \
+  extern AimedShotRecord set[count];          \
+  extern const AimedFanSet set##Set;          \
+  void set##_Spawn();                         \
+  void set##_Launch(int i, int f);            \
+  void set##_Move();                          \
+  void set##_Draw();                          \
+  void set##_Park();
+#define ZV_AIMED_FAN_BOSS_OPERATIONS(set)                                  \
+  void set##_Spawn() { AimedFan_Fire(set##Set); }                          \
+  void set##_Launch(int i, int f) { AimedFan_FireOne(set##Set, i, f); }    \
+  void set##_Move() { AimedFan_Move(set##Set); }                           \
+  void set##_Draw() { AimedFan_Draw(set##Set); }                           \
+  void set##_Park() { AimedFan_Park(set##Set); }

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kTurnedSize = 30;
-constexpr int kStripCell = 16;
-constexpr int kStripCells = 16;
 
 bool OutOfBounds(const AimedShotRecord& r, float margin) {
   return r.x > static_cast<float>(ScreenLayout.rightOffscreen) || r.x < -margin || r.y > BottomY(600) ||
@@ -57,12 +55,12 @@ void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase) {
   qzDraw::BlitRotate(x, y, x + kTurnedSize, y + kTurnedSize, angle, object, 0, 0, kTurnedSize, kTurnedSize);
 }
 
-void AimedStrip_DrawAll(AimedShotRecord* records, int count, int object) {
+void AimedStrip_DrawAll(AimedShotRecord* records, int count, int object, int cell, int cells) {
   for (int i = 0; i < count; ++i) {
     AimedShotRecord& r = records[i];
-    int left = kStripCell * r.animFrame;
-    qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), object, left, 0, left + kStripCell, kStripCell);
-    if (++r.animFrame >= kStripCells) r.animFrame = 0;
+    int left = cells > 1 ? cell * r.animFrame : 0;
+    qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), object, left, 0, left + cell, cell);
+    if (cells > 1 && ++r.animFrame >= cells) r.animFrame = 0;
   }
 }
 

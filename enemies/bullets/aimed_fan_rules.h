@@ -28,10 +28,12 @@ void AimedFlight_Move(AimedShotRecord* records, int count, const AimedFlightBoun
 // floating point and truncated once, at the record's truncated corner.
 void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase);
 
-// Every record, flying or free, shows its cell of a 16-cell strip of 16x16
-// pictures with the additive blend and steps to the next cell; a free
-// record lies parked where nothing of it shows.
-void AimedStrip_DrawAll(AimedShotRecord* records, int count, int object);
+// Every record, flying or free, shows its cell of a strip of `cells` square
+// cells of `cell` pixels (16 of 16 unless told) with the additive blend and
+// steps to the next cell; a strip of one cell is a still picture and its
+// records keep their cell numbers. A free record lies parked where nothing
+// of it shows.
+void AimedStrip_DrawAll(AimedShotRecord* records, int count, int object, int cell = 16, int cells = 16);
 
 // The per-stage reset of a scheduled aimed set: parked, aim at rest,
 // launch counters at 0, the animation cell R(animRandom) (0 and no draw when

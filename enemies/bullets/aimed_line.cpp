@@ -1,5 +1,6 @@
 #include "enemies/bullets/aimed_line.h"
 
+#include "enemies/bullets/aimed_fan_rules.h"
 #include "player/player_state.h"
 
 namespace {
@@ -52,3 +53,5 @@ void AimedLine_Draw(const AimedLineSet& set) {
 void AimedLine_Park(const AimedLineSet& set) {
   AimedShotRecords_Park(set.records, set.lines * set.perLine, {10, true});
 }
+
+void AimedLine_ParkAll(const AimedLineSet& set) { AimedScheduled_Park(set.records, set.lines * set.perLine, 10); }

@@ -35,3 +35,21 @@ void AimedLine_Fire(const AimedLineSet& set);
 void AimedLine_Move(const AimedLineSet& set);
 void AimedLine_Draw(const AimedLineSet& set);
 void AimedLine_Park(const AimedLineSet& set);
+// The bosses' lines start a stage with every field at rest, the unused
+// launch counter included.
+void AimedLine_ParkAll(const AimedLineSet& set);
+
+// The named operations of a boss's set whose row is `set##Set` over the
+// records `set`.
+#define ZV_AIMED_LINE_BOSS_DECLARE(set, count) \
+  extern AimedShotRecord set[count];           \
+  extern const AimedLineSet set##Set;          \
+  void set##_Spawn();                          \
+  void set##_Move();                           \
+  void set##_Draw();                           \
+  void set##_Park();
+#define ZV_AIMED_LINE_BOSS_OPERATIONS(set)            \
+  void set##_Spawn() { AimedLine_Fire(set##Set); }    \
+  void set##_Move() { AimedLine_Move(set##Set); }     \
+  void set##_Draw() { AimedLine_Draw(set##Set); }     \
+  void set##_Park() { AimedLine_ParkAll(set##Set); }

@@ -4,11 +4,14 @@
 #include "engine/qz_random.h"
 #include "player/player_state.h"
 
-void BulletRules_ShipTest(float x, float y, const ShipBox& box) {
-  if (PlayerAlive == 0) return;
+bool BulletRules_InShipBox(float x, float y, const ShipBox& box) {
   float dx = x - PlayerX;
   float dy = y - PlayerY;
-  if (box.minDx <= dx && dx <= box.maxDx && box.minDy <= dy && dy <= box.maxDy) PlayerAlive = 0;
+  return box.minDx <= dx && dx <= box.maxDx && box.minDy <= dy && dy <= box.maxDy;
+}
+
+void BulletRules_ShipTest(float x, float y, const ShipBox& box) {
+  if (PlayerAlive != 0 && BulletRules_InShipBox(x, y, box)) PlayerAlive = 0;
 }
 
 void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim) {
@@ -18,5 +21,13 @@ void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim) {
     BulletRules_Free(r);
     r.vx = 0;
     r.vy = 0;
+  }
+}
+
+void BossShotRecords_Park(ShotRecord* records, int count) {
+  ShotRecords_Park(records, count, ShotAnimStart::Random10);
+  for (int i = 0; i < count; ++i) {
+    records[i].launchCounter = 0;
+    records[i].spare = 0;
   }
 }

@@ -14,6 +14,9 @@ struct ShipBox {
   float minDx, maxDx, minDy, maxDy;
 };
 
+// Whether a bullet's corner lies in the box.
+bool BulletRules_InShipBox(float x, float y, const ShipBox& box);
+
 // While the ship lives: the ship dies when the bullet's corner lies in the
 // box. The bullet flies on.
 void BulletRules_ShipTest(float x, float y, const ShipBox& box);
@@ -34,6 +37,10 @@ void BulletRules_StepLaunchCounters(Record* records, int count, int period, int 
     if (++records[i].launchCounter >= period) records[i].launchCounter = wrapTo;
 }
 
+// How a falling shot's picture meets the screen: the colour-keyed copy or
+// the additive blend.
+enum class DropBlit { Keyed, Add };
+
 // The animation cell a record starts a stage with.
 enum class ShotAnimStart { Random10, Zero };
 
@@ -41,3 +48,6 @@ struct ShotRecord;
 // The per-stage reset of a falling-bullet set: every record free and still,
 // its animation cell drawn or 0, record by record.
 void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim);
+// The bosses' falling-shot sets start a stage the same way with a random
+// cell, and with their launch counters at 0 too.
+void BossShotRecords_Park(ShotRecord* records, int count);

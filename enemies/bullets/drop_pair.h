@@ -11,6 +11,7 @@
 
 #include "enemies/bullets/bullet_owner.h"
 #include "enemies/bullets/bullet_rules.h"
+#include "enemies/bullets/shot_record.h"
 #include "engine/qz_blend.h"
 #include "engine/qz_system.h"
 #include "game/screen_layout.h"
@@ -33,7 +34,8 @@ struct DropPairSet {
   bool bombClear;
   ShipBox box;
   const int* picture;  // a SpriteAssets number, read when drawn
-  int leftCell, rightCell;  // left edges of the two drops' 40x40 cells
+  int leftCell, rightCell;  // left edges of the two drops' cells
+  int cellSize = DropPairCell;  // the cells are square
 };
 
 // Starts record i of the pair whose left record is `first`, if it is free.
@@ -84,7 +86,30 @@ void DropPair_Draw(const DropPairSet<Record>& set) {
   for (int i = 0; i < DropPairRecords; ++i) {
     const Record& r = set.records[i];
     int left = i % 2 == 0 ? set.leftCell : set.rightCell;
-    qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), *set.picture, left, 0, left + DropPairCell,
-                    DropPairCell);
+    qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), *set.picture, left, 0, left + set.cellSize,
+                    set.cellSize);
   }
 }
+
+// The bosses' sets keep ShotRecord: parked with a random cell and their
+// counters at 0.
+inline void DropPair_ParkShots(const DropPairSet<ShotRecord>& set) {
+  BossShotRecords_Park(set.records, DropPairRecords);
+}
+
+// The named operations of a boss's set whose row is `set##Set` over the
+// records `set`.
+#define ZV_DROP_PAIR_BOSS_DECLARE(set)                 \
+  extern ShotRecord set[DropPairRecords];              \
+  extern const DropPairSet<ShotRecord> set##Set;       \
+  void set##_Spawn();                                  \
+  void set##_FirePair(int i, int first);               \
+  void set##_Move();                                   \
+  void set##_Draw();                                   \
+  void set##_Park();
+#define ZV_DROP_PAIR_BOSS_OPERATIONS(set)                                          \
+  void set##_FirePair(int i, int first) { DropPair_FirePair(set##Set, i, first); } \
+  void set##_Spawn() { DropPair_Fire(set##Set, set##_FirePair); }                  \
+  void set##_Move() { DropPair_Move(set##Set); }                                   \
+  void set##_Draw() { DropPair_Draw(set##Set); }                                   \
+  void set##_Park() { DropPair_ParkShots(set##Set); }

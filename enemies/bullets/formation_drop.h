@@ -16,8 +16,6 @@ struct FormationBlock {
   float drift[6];
 };
 
-enum class DropBlit { Keyed, Add };
-
 struct FormationDropSet {
   ShotRecord* records;
   BulletOwner owner;  // the single enemy

@@ -11,26 +11,30 @@ constexpr float kHeadingStep = 2 * std::numbers::pi_v<float> / 36;  // 10 degree
 void SpiralStream_Fire(const SpiralStreamSet& set) {
   int& counter = set.owner.Counter();
   if (++counter >= set.period) counter = set.wrapTo;
-  for (int k = 1; k <= SpiralStreamRecords; ++k)
-    if (counter == set.step * k) SpiralStream_FireOne(set, k, k);
+  for (int i = 0; i < set.count; ++i)
+    if (counter == set.step * (i % set.ring + 1)) SpiralStream_Launch(set, i, i + set.headingBase);
 }
 
-void SpiralStream_FireOne(const SpiralStreamSet& set, int k, int n) {
-  AimedShotRecord& r = set.records[k - 1];
+void SpiralStream_Launch(const SpiralStreamSet& set, int i, int n) {
+  AimedShotRecord& r = set.records[i];
   if (r.active != 0) return;
   r.active = 1;
   r.x = set.owner.X() + set.offsetX;
   r.y = set.owner.Y() + set.offsetY;
-  r.speed = set.speed;
+  r.speed = set.speed + set.ringSpeedStep * static_cast<float>(i / set.ring);
   r.heading = static_cast<float>(set.turn) * static_cast<float>(n) * kHeadingStep;
 }
 
 void SpiralStream_Move(const SpiralStreamSet& set) {
-  AimedFlight_Move(set.records, SpiralStreamRecords, set.bounds, set.sense);
+  AimedFlight_Move(set.records, set.count, set.bounds, set.sense);
 }
 
 void SpiralStream_Draw(const SpiralStreamSet& set) {
-  for (int i = 0; i < SpiralStreamRecords; ++i) AimedTurned_Draw(set.records[i], *set.picture, set.angleBase);
+  if (set.stripCells > 0) {
+    AimedStrip_DrawAll(set.records, set.count, *set.picture, set.stripCell, set.stripCells);
+    return;
+  }
+  for (int i = 0; i < set.count; ++i) AimedTurned_Draw(set.records[i], *set.picture, set.angleBase);
 }
 
-void SpiralStream_Park(const SpiralStreamSet& set) { AimedScheduled_Park(set.records, SpiralStreamRecords, 0); }
+void SpiralStream_Park(const SpiralStreamSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }

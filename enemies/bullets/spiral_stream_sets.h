@@ -6,6 +6,10 @@
 
 #include "enemies/bullets/spiral_stream.h"
 
+// Records are numbered 1 to SpiralStreamRecords: record k is the k-th shot
+// of a cycle and lies at index k - 1.
+constexpr int SpiralStreamRecords = 35;
+
 #define ZV_SPIRAL_STREAM(set, owner, counter, ox, oy, speed, period, wrap, step, turn, flight, picture, base, margin, \
                          boxLeft, boxTop)                                                                            \
   extern AimedShotRecord set[SpiralStreamRecords];                                                                   \

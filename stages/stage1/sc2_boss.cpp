@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/stage1/sc2_boss_sets.h"
 
 BossState Sc2BossState;
 BossIntro Sc2BossIntro;
@@ -68,6 +69,7 @@ constinit const BossDef Sc2Boss{
     .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 3,
     .transitionSteps = 30,
+    .parkSets = Sc2BossSets_Park,
 };
 
 void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }

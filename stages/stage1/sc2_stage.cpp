@@ -19,7 +19,9 @@
 #include "player/star_field.h"
 #include "stages/common/replay_step.h"
 #include "stages/common/step_list.h"
+#include "stages/stage1/sc2_attacks.h"
 #include "stages/stage1/sc2_boss.h"
+#include "stages/stage1/sc2_boss_sets.h"
 #include "stages/stage1/sc2_time_line.h"
 
 namespace {
@@ -104,9 +106,11 @@ const StageDef Sc2Stage{
     .attackThreshold = 1010,
     .attackCycle = AtEveryDifficulty(4300),
     .timeOut = 10000,
+    .attackWindows = Sc2BossAttacks_Run,
     .families = Families,
     .timeLine = Sc2TimeLine_Run,
     .powerItemWindows = Sc2TimeLine_PowerItems,
+    .bossSets = Sc2BossSets_MoveAndDraw,
     .familySets = FamilySets,
     .bombFire = BombFire::WhileBombActiveAndMainFireOff,
     .movers = Movers,

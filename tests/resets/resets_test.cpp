@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "boss_sets_table.h"
 #include "resets_fixture.h"
 
 using namespace resets;
@@ -18,10 +19,12 @@ TEST_F(Resets, NewGameResetStartsAFreshGame) {
   EXPECT_EQ(Szak10[0].active, 1);
 }
 
-// The stage-content reset touches only the bosses: the families, the shots
-// and the random numbers are the common reset's.
+// The stage-content reset touches only the bosses: the families and the
+// shots are the common reset's, and its only random draws are the cells of
+// the bosses' sets.
 TEST_F(Resets, StageContentResetPutsTheBossesBackOnly) {
   qzRandom::Seed(5);
+  for (int i = 0; i < Sc2BossSetRecords(); ++i) qzRandom::Next();
   const int expected = qzRandom::Next();
   qzRandom::Seed(5);
   Game_ResetStageContent();

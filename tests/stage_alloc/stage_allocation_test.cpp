@@ -8,6 +8,7 @@
 #include "player/bomb.h"
 #include "player/lock_lasers_boss.h"
 #include "stages/common/boss_list.h"
+#include "stages/stage1/sc2_boss_sets.h"
 #include "test_stage_frame.h"
 
 namespace {
@@ -44,6 +45,9 @@ class SoundingStageFrameTest : public StageFrameTest {
 
 TEST_F(SoundingStageFrameTest, SixHundredStageFramesAllocateNothing) {
   RunStageFrames(2);  // the keys read as held from here on
+  // Kept alive whatever the random layout brings, so that both weapons fire
+  // all the way.
+  NoDeath = 1;
   const int startIndex = ReplayIndex;
   gAllocations = 0;
   gCounting = true;
@@ -103,6 +107,35 @@ TEST_F(SoundingStageFrameTest, BombsAndTheReplaysLasersAllocateNothing) {
   EXPECT_EQ(gAllocations.load(), 0);
   EXPECT_EQ(bombFrames, 5 * (BombLastTick - 1)) << "five bombs ran to their end";
   EXPECT_GT(laserFrames, 100) << "the boss lasers flew";
+}
+
+// The boss fight with every window of the attack schedule opened in turn:
+// the Difficulty and the mode flags that open the conditional windows, and
+// the attack counter walked across the whole cycle in steps of 7, narrower
+// than any window.
+TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
+  RunStageFrames(2);
+  NoDeath = 1;
+  Difficulty = 3;
+  ModeFlagB = 1;
+  StageClock = 1400;
+  RunStageFrames(200);
+  BossState& boss = *Boss_OfScene(2)->state;
+  boss.hp = 900;
+  gAllocations = 0;
+  gCounting = true;
+  for (int f = 0; f < 600; ++f) {
+    boss.attackCounter = f * 7 % 4300;
+    if (boss.hp < 100) boss.hp = 900;
+    RunStageFrames(1);
+  }
+  gCounting = false;
+  ModeFlagB = 0;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_GT(boss.emitterCounters[4], 0) << "the spirals of the cycle's end ran";
+  EXPECT_GT(Sc2Valarm11A[0].launchCounter, 0) << "the arms ran";
+  EXPECT_GT(Sc2Val404A[0].launchCounter, 0) << "the seven-column rows ran";
+  EXPECT_NE(Sc2Val201A[0].x0, 0.0f) << "the lines of the other modes left";
 }
 
 // The counter itself counts.

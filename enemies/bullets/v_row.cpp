@@ -1,0 +1,58 @@
+#include "enemies/bullets/v_row.h"
+
+#include "engine/qz_blend.h"
+#include "engine/qz_draw.h"
+#include "engine/qz_system.h"
+#include "game/screen_layout.h"
+#include "player/player_state.h"
+
+void VRow_Spawn(const VRowSet& set) {
+  int count = set.volleys * set.columns;
+  BulletRules_StepLaunchCounters(set.records, count, set.period);
+  for (int v = 0; v < set.volleys; ++v) {
+    int first = v * set.columns;
+    for (int i = first; i < first + set.columns; ++i)
+      if (set.records[i].launchCounter == set.ticks[v]) VRow_Launch(set, i, first);
+  }
+}
+
+void VRow_Launch(const VRowSet& set, int i, int first) {
+  ShotRecord& r = set.records[i];
+  if (r.active != 0) return;
+  r.active = 1;
+  r.x = set.owner.X() + set.launchX;
+  for (int k = 0; k < set.columns; ++k) set.records[first + k].y = set.owner.Y() + set.rowY[k];
+}
+
+void VRow_Move(const VRowSet& set) {
+  int count = set.volleys * set.columns;
+  // One pass per record of the volley, each moving every column once: a
+  // column drifts at `columns` times its rate.
+  for (int i = 0; i < count; ++i) {
+    float step = set.drift[i % set.columns] * FrameDelta;
+    for (int pass = 0; pass < set.columns; ++pass) set.records[i].x += step;
+  }
+  for (int i = 0; i < count; ++i) {
+    ShotRecord& r = set.records[i];
+    if (r.active == 0) continue;
+    r.vy = set.fallSpeed;
+    r.y += r.vy * FrameDelta;
+    if (r.y > BottomY(600) || (set.bombClear && BombActive == 1)) BulletRules_Free(r);
+    BulletRules_ShipTest(r.x, r.y, set.box);
+  }
+}
+
+void VRow_Draw(const VRowSet& set) {
+  int count = set.volleys * set.columns;
+  for (int i = 0; i < count; ++i) {
+    const ShotRecord& r = set.records[i];
+    int left = set.look == VRowLook::CellPerColumn ? set.cellSize * (i % set.columns) : 0;
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    if (set.blit == DropBlit::Add)
+      qzDraw::BlitAdd(x, y, *set.picture, left, 0, left + set.cellSize, set.cellSize);
+    else
+      qzDraw::Blit(x, y, *set.picture, left, 0, left + set.cellSize, set.cellSize);
+  }
+}
+
+void VRow_Park(const VRowSet& set) { BossShotRecords_Park(set.records, set.volleys * set.columns); }
