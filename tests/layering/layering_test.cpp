@@ -1,6 +1,6 @@
 // The layers keep to their includes: the engine knows nothing of the game,
-// and no file outside stages/ reaches into one stage's folder; what the
-// stages share is in stages/common.
+// and no program file outside stages/ reaches into one stage's folder; what
+// the stages share is in stages/common.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,8 +27,10 @@ std::string Breach(const std::string& file, const std::string& header) {
   const std::string from = TopFolder(file), to = TopFolder(header);
   if (from == "engine" && (to == "game" || to == "player" || to == "enemies" || to == "stages"))
     return "the engine knows nothing of the game";
+  // Tests and benchmarks check a stage's own rows, so they may reach into
+  // its folder; the program's other layers may not.
   const std::string stage = StageFolder(header);
-  if (!stage.empty() && stage != "stages/common" && from != "stages")
+  if (!stage.empty() && stage != "stages/common" && from != "stages" && from != "tests" && from != "bench")
     return "outside stages/ only stages/common is included";
   return "";
 }
@@ -79,7 +81,9 @@ TEST(Layering, TheRulesTellWhichIncludesBreakThem) {
       {"game/resets.cpp", "stages/common/boss_list.h", false},
       {"game/resets.cpp", "stages/stage1/sc2_boss.h", true},
       {"player/collision_targets.cpp", "stages/scene4/sc4_boss.h", true},
-      {"tests/stage1/boss_template_test.cpp", "stages/stage1/sc2_boss.h", true},
+      {"tests/stage1/boss_template_test.cpp", "stages/stage1/sc2_boss.h", false},
+      {"app/script_runner.cpp", "stages/stage2/sc3_stage.h", true},
+      {"enemies/bullets/v_row.h", "stages/stage1/sc2_boss.h", true},
       {"stages/common/boss_list.cpp", "stages/stage1/sc2_boss.h", false},
       {"stages/stage1/sc2_stage.cpp", "stages/stage1/sc2_boss.h", false},
       {"enemies/bullets/bullet_owner.h", "stages/common/boss_state.h", false},
