@@ -65,8 +65,8 @@ TEST_P(Areas, SmoothEdgeAveragesWithTheBackBufferBesideTransparentNeighbours) {
   PaintBackground();
   ASSERT_EQ(qzDraw::BlitSmoothEdge(kClip.left - 1, 80, object, 0, 0, 6, 6), 1);
   const auto E = [&](int x, int y) { return At(d, kClip.left - 1 + x, 80 + y); };
-  EXPECT_EQ(Pixel(BackBuffer, kClip.left, 84), Average({L, E(2, 4), E(1, 3), E(1, 5)}));
-  EXPECT_EQ(Pixel(BackBuffer, kClip.left - 1, 80), E(0, 0));
+  EXPECT_EQ(PixelAt(BackBuffer, kClip.left, 84), Average({L, E(2, 4), E(1, 3), E(1, 5)}));
+  EXPECT_EQ(PixelAt(BackBuffer, kClip.left - 1, 80), E(0, 0));
 }
 
 TEST_P(Areas, BlurOfOneCopiesAtFiveBits) {
@@ -95,7 +95,7 @@ TEST_P(Areas, BlurBlocksMoveBackInsideAtTheFarEdges) {
                          ch.FromNative(1, 2, 3),  ch.FromNative(30, 30, 30), ch.FromNative(9, 0, 18)};
   const int object = MakeObject(3, 3, [&](int x, int y) { return p[y * 3 + x]; });
   PaintBackground();
-  const uint16_t under = Pixel(BackBuffer, 101, 81);
+  const uint16_t under = PixelAt(BackBuffer, 101, 81);
   ASSERT_EQ(qzDraw::BlitBlur(100, 80, 2, object, 0, 0, 3, 3), 1);
   struct Block {
     int x, y, left, top;
@@ -104,10 +104,10 @@ TEST_P(Areas, BlurBlocksMoveBackInsideAtTheFarEdges) {
                           {2, 1, 1, 1}, {0, 2, 0, 1}, {2, 2, 1, 1}};
   for (const Block& b : blocks) {
     const auto P = [&](int dx, int dy) { return p[(b.top + dy) * 3 + b.left + dx]; };
-    EXPECT_EQ(Pixel(BackBuffer, 100 + b.x, 80 + b.y), Average({P(0, 0), P(1, 0), P(0, 1), P(1, 1)}))
+    EXPECT_EQ(PixelAt(BackBuffer, 100 + b.x, 80 + b.y), Average({P(0, 0), P(1, 0), P(0, 1), P(1, 1)}))
         << "pixel " << b.x << "," << b.y;
   }
-  EXPECT_EQ(Pixel(BackBuffer, 101, 81), under);
+  EXPECT_EQ(PixelAt(BackBuffer, 101, 81), under);
 }
 
 TEST_P(Areas, BlurBlockSizesOutsideTheRectangleAreTakenAsTheNearestThatFits) {
@@ -134,7 +134,7 @@ TEST_P(Areas, ALargeBlurOfWhiteStaysWhite) {
   PaintBackground();
   ASSERT_EQ(qzDraw::BlitBlur(100, 80, 48, object, 0, 0, 48, 48), 1);
   for (int y = 80; y < 128; y += 7)
-    for (int x = 100; x < 148; x += 7) ASSERT_EQ(Pixel(BackBuffer, x, y), ch.FromFive(31, 31, 31)) << x << "," << y;
+    for (int x = 100; x < 148; x += 7) ASSERT_EQ(PixelAt(BackBuffer, x, y), ch.FromFive(31, 31, 31)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Areas, ::testing::Values(Layout::R5G6B5, Layout::R5G5B5), LayoutName);

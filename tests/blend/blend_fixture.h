@@ -18,7 +18,6 @@ namespace blendtest {
 
 using drawtest::Obj;
 using drawtest::Paint;
-using drawtest::Pixel;
 
 enum class Layout { R5G6B5, R5G5B5 };
 inline std::string LayoutName(const ::testing::TestParamInfo<Layout>& info) {

@@ -208,9 +208,9 @@ TEST_P(Formulas, KnownResults) {
   for (const Known& k : known) {
     SCOPED_TRACE(k.name);
     const int object = MakeObject(1, 1, [&](int, int) { return k.source; });
-    drawtest::SetPixel(BackBuffer, 100, 100, k.back);
+    SetPixelAt(BackBuffer, 100, 100, k.back);
     EXPECT_EQ(k.call(100, 100, object, 0, 0, 1, 1), 1);
-    EXPECT_EQ(Pixel(BackBuffer, 100, 100), k.want);
+    EXPECT_EQ(PixelAt(BackBuffer, 100, 100), k.want);
     qzDraw::ReleaseObject(object);
   }
 }

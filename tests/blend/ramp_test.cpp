@@ -107,13 +107,13 @@ TEST_P(Ramps, AlphaRampFromTheBackBufferToThePlainSource) {
   const int object = MakeObject(40, 1, [&](int, int) { return white; });
   qzDraw::FillRect(0, 0, kScreenW, kScreenH, 0);
   ASSERT_EQ(qzDraw::BlitAlphaRamp(100, 100, 0, 0, 0, 0, 0, 1, object, 0, 0, 40, 1), 1);
-  EXPECT_EQ(Pixel(BackBuffer, 100, 100), 0);
+  EXPECT_EQ(PixelAt(BackBuffer, 100, 100), 0);
   // 1/32 of the source: 31 gives 0.97, truncated to 0; a 6-bit 63 gives 1.
-  EXPECT_EQ(Pixel(BackBuffer, 101, 100), ch.PerNative([&](int c) { return ch.max[c] / 32; }));
-  EXPECT_EQ(Pixel(BackBuffer, 116, 100), ch.PerNative([&](int c) { return ch.max[c] / 2; }));
-  EXPECT_EQ(Pixel(BackBuffer, 131, 100), ch.PerNative([&](int c) { return ch.max[c] * 31 / 32; }));
-  EXPECT_EQ(Pixel(BackBuffer, 132, 100), white);
-  EXPECT_EQ(Pixel(BackBuffer, 139, 100), white);
+  EXPECT_EQ(PixelAt(BackBuffer, 101, 100), ch.PerNative([&](int c) { return ch.max[c] / 32; }));
+  EXPECT_EQ(PixelAt(BackBuffer, 116, 100), ch.PerNative([&](int c) { return ch.max[c] / 2; }));
+  EXPECT_EQ(PixelAt(BackBuffer, 131, 100), ch.PerNative([&](int c) { return ch.max[c] * 31 / 32; }));
+  EXPECT_EQ(PixelAt(BackBuffer, 132, 100), white);
+  EXPECT_EQ(PixelAt(BackBuffer, 139, 100), white);
 }
 
 TEST_P(Ramps, AStepThatNeverComesKeepsTheStartWeights) {

@@ -53,7 +53,7 @@ TEST_P(Ripples, TheMiddleSampleIsPushedDownByTheFullAmplitude) {
   const int object = MakeRipplePicture(20, 20);
   PaintBackground();
   ASSERT_EQ(qzDraw::BlitRipple(100, 60, 6, 0, 1, 1.0f, 0.0f, object, 0, 0, 20, 20), 1);
-  EXPECT_EQ(Pixel(BackBuffer, 110, 76), Source(10, 10));
+  EXPECT_EQ(PixelAt(BackBuffer, 110, 76), Source(10, 10));
 }
 
 TEST_P(Ripples, SamplesPushedOutOfTheClipAreDropped) {

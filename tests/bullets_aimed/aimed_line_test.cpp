@@ -160,18 +160,12 @@ TEST_F(AimedLine, BoundsShipBoxAndBombFollowTheSetsShape) {
   EXPECT_EQ(Szak41AVal20241A[0].active, 1);
 }
 
-class AimedLineDraw : public GameFixture {
+class AimedLineDraw : public BulletDrawTest {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    ClearAimedSets();
-    qzDraw::SetClip(ScreenLayout.fieldLeft, 0, ScreenLayout.fieldRight, ScreenLayout.screenHeight);
-  }
   static std::vector<uint16_t> Region() {
     std::vector<uint16_t> out;
     for (int y = 280; y < 350; ++y)
-      for (int x = 380; x < 450; ++x) out.push_back(PixelOf(BackBuffer, x, y));
+      for (int x = 380; x < 450; ++x) out.push_back(PixelAt(BackBuffer, x, y));
     return out;
   }
 };
@@ -213,9 +207,9 @@ TEST_F(AimedLineDraw, AdditiveLinesStepEveryRecordsCell) {
   int lit = 0, wrong = 0;
   for (int v = 0; v < 20; ++v)
     for (int u = 0; u < 20; ++u) {
-      uint16_t s = PixelOf(strip, 20 * 6 + u, v);
+      uint16_t s = PixelAt(strip, 20 * 6 + u, v);
       lit += s != 0;
-      wrong += (PixelOf(BackBuffer, 300 + u, 200 + v) & 0xFFDF) != (s & 0xFFDF);
+      wrong += (PixelAt(BackBuffer, 300 + u, 200 + v) & 0xFFDF) != (s & 0xFFDF);
     }
   EXPECT_GT(lit, 0);
   EXPECT_EQ(wrong, 0) << "a free record in the field is drawn where it lies";

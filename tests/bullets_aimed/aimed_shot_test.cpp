@@ -170,14 +170,8 @@ TEST_F(AimedShot, ParkStartsCellsAndAimFieldsAsEachSetSays) {
   EXPECT_EQ(Szak30BVal16241[0].y, 2550);
 }
 
-class AimedShotDraw : public GameFixture {
+class AimedShotDraw : public BulletDrawTest {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    ClearAimedSets();
-    qzDraw::SetClip(ScreenLayout.fieldLeft, 0, ScreenLayout.fieldRight, ScreenLayout.screenHeight);
-  }
 };
 
 // The strip shows a flying record's cell additively and steps it, wrapping
@@ -193,9 +187,9 @@ TEST_F(AimedShotDraw, TheStripStepsOnlyWhileFlyingAndTheRotatedCellIsDrawn) {
   int lit = 0, wrong = 0;
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
-      uint16_t s = PixelOf(strip, 16 * 23 + u, v);
+      uint16_t s = PixelAt(strip, 16 * 23 + u, v);
       lit += s != 0;
-      wrong += (PixelOf(BackBuffer, 300 + u, 200 + v) & 0xFFDF) != (s & 0xFFDF);
+      wrong += (PixelAt(BackBuffer, 300 + u, 200 + v) & 0xFFDF) != (s & 0xFFDF);
     }
   EXPECT_GT(lit, 0);
   EXPECT_EQ(wrong, 0);
@@ -209,7 +203,7 @@ TEST_F(AimedShotDraw, TheStripStepsOnlyWhileFlyingAndTheRotatedCellIsDrawn) {
   for (int y = 280; y < 350; ++y)
     for (int x = 380; x < 450; ++x) {
       bool in = x >= 400 && x < 430 && y >= 300 && y < 330;
-      (PixelOf(BackBuffer, x, y) != 0 ? (in ? inside : outside) : lit) += 1;
+      (PixelAt(BackBuffer, x, y) != 0 ? (in ? inside : outside) : lit) += 1;
     }
   EXPECT_GT(inside, 0);
   EXPECT_EQ(outside, 0);

@@ -1,6 +1,6 @@
-// A fixture for the aimed kinds: families parked, every aimed set cleared,
-// the ship alive at a known place, no bomb and a still clock; and the back
-// buffer read back for the drawing tests.
+// A fixture for the aimed kinds: the shared bullet fixture (a new game as the
+// resets leave it, the ship at a known place, a still clock) with the random
+// sequence at a known place.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,49 +18,20 @@
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "player/player_state.h"
+#include "support/bullet_fixture.h"
+#include "support/picture_checks.h"
 
 namespace aimedtest {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-inline void ClearAimedSets() {
-#define ZV_AIMED_SHOT(set, ...) \
-  for (AimedShotRecord& r : set) r = AimedShotRecord{};
-#include "enemies/bullets/aimed_shot_list.h"
-#undef ZV_AIMED_SHOT
-#define ZV_AIMED_LINE(set, ...) \
-  for (AimedShotRecord& r : set) r = AimedShotRecord{};
-#include "enemies/bullets/aimed_line_list.h"
-#undef ZV_AIMED_LINE
-}
-
-class AimedSets : public ::testing::Test {
+// The shared bullet fixture with the random sequence at a known place.
+class AimedSets : public BulletKindTest {
  protected:
   void SetUp() override {
-    Families_ParkAll();
-    ClearAimedSets();
+    BulletKindTest::SetUp();
     qzRandom::Seed(5);
-    PlayerAlive = 1;
-    PlayerX = 300;
-    PlayerY = 400;
-    BombActive = 0;
-    FrameDelta = 0;
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-  void TearDown() override {
-    PlayerAlive = 1;
-    BombActive = 0;
-    FrameDelta = 0;
   }
 };
-
-inline uint16_t PixelOf(plat::Surface* s, int x, int y) {
-  plat::LockedSurface lock;
-  EXPECT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
-  uint16_t v = lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x];
-  plat::UnlockSurface(s);
-  return v;
-}
 
 }  // namespace aimedtest

@@ -227,7 +227,7 @@ class AimedFanDraw : public BulletDrawTest {
   static std::vector<uint16_t> Area(int x, int y) {
     std::vector<uint16_t> px;
     for (int v = 0; v < 40; ++v)
-      for (int u = 0; u < 40; ++u) px.push_back(PixelOf(BackBuffer, x + u, y + v));
+      for (int u = 0; u < 40; ++u) px.push_back(PixelAt(BackBuffer, x + u, y + v));
     return px;
   }
 };

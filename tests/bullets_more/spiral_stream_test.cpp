@@ -169,13 +169,13 @@ TEST_F(SpiralStreamDraw, EveryRecordIsDrawnTurnedByItsHeading) {
     c.draw();
     std::vector<uint16_t> drawn;
     for (int v = 0; v < 40; ++v)
-      for (int u = 0; u < 40; ++u) drawn.push_back(PixelOf(BackBuffer, 295 + u, 195 + v));
+      for (int u = 0; u < 40; ++u) drawn.push_back(PixelAt(BackBuffer, 295 + u, 195 + v));
     EXPECT_FALSE(AnyLit(ScreenLayout.fieldLeft, 0, 100, 150)) << "the parked records show nothing";
     qzDraw::Clear();
     qzDraw::BlitRotate(300, 200, 330, 230, c.angle, c.object, 0, 0, 30, 30);
     std::vector<uint16_t> expected;
     for (int v = 0; v < 40; ++v)
-      for (int u = 0; u < 40; ++u) expected.push_back(PixelOf(BackBuffer, 295 + u, 195 + v));
+      for (int u = 0; u < 40; ++u) expected.push_back(PixelAt(BackBuffer, 295 + u, 195 + v));
     EXPECT_EQ(drawn, expected);
     EXPECT_TRUE(AnyLit(300, 200, 30, 30));
     SpiralStream_Park(Szak53RVall3013Set);

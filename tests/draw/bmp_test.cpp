@@ -76,7 +76,7 @@ TEST_F(BmpFiles, EveryKindReadsAsImageMagickReadsIt) {
     int n = qzDraw::LoadObject("IMAGE/K.BMP", 1);
     ASSERT_GE(n, FirstLoadedObject);
     for (int y = 0; y < 7; ++y)
-      for (int x = 0; x < 13; ++x) ASSERT_EQ(Pixel(Obj(n), x, y), To565(expected[y * 13 + x])) << x << "," << y;
+      for (int x = 0; x < 13; ++x) ASSERT_EQ(PixelAt(Obj(n), x, y), To565(expected[y * 13 + x])) << x << "," << y;
     qzDraw::ReleaseObject(n);
   }
   EXPECT_TRUE(BoxTexts().empty());

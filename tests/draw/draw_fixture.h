@@ -16,25 +16,11 @@
 #include "platform/encoding.h"
 #include "platform/headless.h"
 #include "platform/headless_display.h"
+#include "support/picture_checks.h"
 
 namespace drawtest {
 
 namespace hl = plat::headless;
-
-inline uint16_t Pixel(plat::Surface* s, int x, int y) {
-  plat::LockedSurface lock;
-  EXPECT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
-  uint16_t v = lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x];
-  plat::UnlockSurface(s);
-  return v;
-}
-
-inline void SetPixel(plat::Surface* s, int x, int y, uint16_t v) {
-  plat::LockedSurface lock;
-  ASSERT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
-  lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x] = v;
-  plat::UnlockSurface(s);
-}
 
 // Paints every pixel of a surface with f(x, y).
 template <typename F>

@@ -50,7 +50,7 @@ TEST_F(Objects, LoadedPictureHoldsTheFileInSixteenBits) {
   EXPECT_EQ(o.fromPack, 0);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(Pixel(o.surface, x, y), To565(Ramp(x, y))) << x << "," << y;
+      EXPECT_EQ(PixelAt(o.surface, x, y), To565(Ramp(x, y))) << x << "," << y;
   EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(Objects, SwapObjectReplacesThePictureUnderTheSameNumber) {
   EXPECT_EQ(qzDraw::SwapObject("IMAGE/RED.BMP", n, 1), 1);
   EXPECT_STREQ(SpriteObjectTable[n].name, "IMAGE/RED.BMP");
   EXPECT_EQ(SpriteObjectTable[n].width, 3);
-  EXPECT_EQ(Pixel(Obj(n), 2, 1), 0xF800);
+  EXPECT_EQ(PixelAt(Obj(n), 2, 1), 0xF800);
 }
 
 TEST_F(Objects, TopLeftKeyMakesThatColourTransparent) {
@@ -132,9 +132,9 @@ TEST_F(Objects, TopLeftKeyMakesThatColourTransparent) {
   qzDraw::SetColorKey(0);
   qzDraw::FillRect(0, 0, 4, 1, 0x1234);
   qzDraw::Blit(0, 0, n, 0, 0, 4, 1);
-  EXPECT_EQ(Pixel(BackBuffer, 0, 0), 0x1234);
-  EXPECT_EQ(Pixel(BackBuffer, 1, 0), 0x07E0);
-  EXPECT_EQ(Pixel(BackBuffer, 2, 0), 0x1234);
+  EXPECT_EQ(PixelAt(BackBuffer, 0, 0), 0x1234);
+  EXPECT_EQ(PixelAt(BackBuffer, 1, 0), 0x07E0);
+  EXPECT_EQ(PixelAt(BackBuffer, 2, 0), 0x1234);
 }
 
 TEST_F(Objects, ColorMatchFindsThePixelAndKeepsTheTopLeftPixel) {
@@ -143,7 +143,7 @@ TEST_F(Objects, ColorMatchFindsThePixelAndKeepsTheTopLeftPixel) {
   EXPECT_EQ(qzDraw::ColorMatch(Obj(n), 0xFFFFFF), PixelFormat.whitePixel);
   EXPECT_EQ(qzDraw::ColorMatch(Obj(n), 0x0000FF), 0xF800u);  // GDI colours are 0x00BBGGRR
   EXPECT_EQ(qzDraw::ColorMatch(Obj(n), -1), 0x4321u);
-  EXPECT_EQ(Pixel(Obj(n), 0, 0), 0x4321);
+  EXPECT_EQ(PixelAt(Obj(n), 0, 0), 0x4321);
 }
 
 TEST_F(Objects, ObjectKeyOperations) {
@@ -172,7 +172,7 @@ TEST_F(Objects, LostSurfacesComeBackWithTheSameNumbersAndPictures) {
   int keyed = qzDraw::LoadObject("IMAGE/MAG.BMP", 1);
   qzDraw::SetColorKey(0);
   int empty = MakeObject(2, 2, [](int, int) { return uint16_t{7}; });
-  const uint16_t before = Pixel(Obj(ramp), 3, 2);
+  const uint16_t before = PixelAt(Obj(ramp), 3, 2);
 
   hl::LoseAllSurfaces();
   qzDraw::Clear();
@@ -180,7 +180,7 @@ TEST_F(Objects, LostSurfacesComeBackWithTheSameNumbersAndPictures) {
 
   EXPECT_FALSE(plat::IsSurfaceLost(BackBuffer));
   EXPECT_FALSE(plat::IsSurfaceLost(PrimarySurface));
-  EXPECT_EQ(Pixel(Obj(ramp), 3, 2), before);
+  EXPECT_EQ(PixelAt(Obj(ramp), 3, 2), before);
   EXPECT_STREQ(SpriteObjectTable[ramp].name, "IMAGE/RAMP.BMP");
   EXPECT_EQ(SpriteObjectTable[keyed].colorKey, -1);
   EXPECT_EQ(LoadColorKey, -1);  // the key of the last reloaded record
@@ -192,7 +192,7 @@ TEST_F(Objects, LostSurfacesComeBackWithTheSameNumbersAndPictures) {
   // The next frame draws as usual.
   qzDraw::Clear();
   qzDraw::Blit(10, 10, ramp, 0, 0, 6, 5);
-  EXPECT_EQ(Pixel(BackBuffer, 13, 12), before);
+  EXPECT_EQ(PixelAt(BackBuffer, 13, 12), before);
 }
 
 TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneFreesItsRecord) {

@@ -100,7 +100,7 @@ TEST_F(Presenting, EveryTransitionTypeRunsToItsEnd) {
     Paint(Obj(CaptureObject), [](int, int) { return uint16_t{0x7777}; });
     DrawOldScene();
     qzDraw::StartTransition(c.type, n, 2);
-    const uint16_t captured = Pixel(Obj(CaptureObject), 0, 0);
+    const uint16_t captured = PixelAt(Obj(CaptureObject), 0, 0);
     EXPECT_EQ(captured, c.type == Cut || c.type == TileWipe ? 0x7777 : Pattern(0, 0)) << "only the dissolves capture";
     int presents = 0;
     do {
@@ -283,7 +283,7 @@ TEST_F(ClipWipes, ClosingShutsTheRectangleUntilTheNextStart) {
     Paint(Obj(dot), [](int, int) { return uint16_t{0x1234}; });
     qzDraw::Clear();
     qzDraw::Blit(400, 300, dot, 0, 0, 1, 1);
-    EXPECT_EQ(Pixel(BackBuffer, 400, 300), 0);
+    EXPECT_EQ(PixelAt(BackBuffer, 400, 300), 0);
     qzDraw::ReleaseObject(dot);
     // The next start puts the saved rectangle back first.
     ASSERT_EQ(qzDraw::StartClipWipe(1, type, 100, 40), 1);

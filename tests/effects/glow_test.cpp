@@ -66,7 +66,7 @@ TEST_P(Glow, NoiseDrawsWalkTheTableAndWrapAtItsEnd) {
   const int drawn[] = {Noise(9998), Noise(9999), Noise(0)};
   for (int i = 0; i < 3; ++i) {
     const int v = 30 - drawn[i];
-    EXPECT_EQ(Pixel(BackBuffer, 150 + i, 121), ch.FromFive(v, v, v)) << i;
+    EXPECT_EQ(PixelAt(BackBuffer, 150 + i, 121), ch.FromFive(v, v, v)) << i;
   }
 }
 
@@ -79,12 +79,12 @@ TEST_P(Glow, ShiftsSaturationAndTheSourceItself) {
   Paint(BackBuffer, [&](int, int) { return grey; });
   const int k = Noise(0);
   ASSERT_EQ(qzDraw::BlitGlow(X, Y, 0, 1, 2, 0x02, 1, coloured, 0, 0, 1, 1), 1);
-  EXPECT_EQ(Pixel(BackBuffer, X, Y), ch.FromFive(31, 16, 8));
+  EXPECT_EQ(PixelAt(BackBuffer, X, Y), ch.FromFive(31, 16, 8));
   const int start[3] = {31 - k, std::max(8 - k, 0), std::max(2 - k, 0)};
   for (int t = 0; t < 34; ++t) {
     int want[3];
     for (int c = 0; c < 3; ++c) want[c] = std::min(20 + std::max(start[c] - t - 1, 0), 31);
-    EXPECT_EQ(Pixel(BackBuffer, X, Y + 1 + t), ch.FromFive(want[0], want[1], want[2])) << "step " << t;
+    EXPECT_EQ(PixelAt(BackBuffer, X, Y + 1 + t), ch.FromFive(want[0], want[1], want[2])) << "step " << t;
   }
 }
 

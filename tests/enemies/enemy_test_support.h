@@ -18,6 +18,7 @@
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "player/player_state.h"
+#include "support/picture_checks.h"
 
 namespace enemytest {
 
@@ -106,17 +107,6 @@ inline int ExplodeToEnd(const FamilyDef& f, int slot, int limit = 100) {
 inline void ExplodeStepAll(const FamilyDef& f) {
   for (int i = 0; i < f.capacity; ++i)
     if (Family_IsExploding(f, i)) Family_ExplodeStep(f, i);
-}
-
-// The bits of a 5:6:5 pixel that the additive blend keeps.
-constexpr uint16_t kFiveBitChannels = 0xFFDF;
-
-inline uint16_t PixelOf(plat::Surface* s, int x, int y) {
-  plat::LockedSurface lock;
-  EXPECT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
-  uint16_t v = lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x];
-  plat::UnlockSurface(s);
-  return v;
 }
 
 }  // namespace enemytest

@@ -166,10 +166,10 @@ void ExpectPieces(const std::vector<Placed>& pieces, uint16_t mask = 0xFFFF) {
           const Placed& q = pieces[j];
           covered |= x >= q.x && x < q.x + q.size && y >= q.y && y < q.y + q.size;
         }
-        uint16_t s = PixelOf(source, p.left + u, v);
+        uint16_t s = PixelAt(source, p.left + u, v);
         if (covered || s == key) continue;
         ++compared;
-        wrong += (PixelOf(BackBuffer, x, y) & mask) != (s & mask);
+        wrong += (PixelAt(BackBuffer, x, y) & mask) != (s & mask);
       }
   }
   EXPECT_GT(compared, 1000);
@@ -216,7 +216,7 @@ TEST_F(FamilyExplosion, TheEffectsSettingChoosesThePieces) {
   EXPECT_EQ(ExplodeToEnd(Szak1LFamily, 0), 16);
   int lit = 0;
   for (int y = 280; y < 400; ++y)
-    for (int x = 380; x < 500; ++x) lit += PixelOf(BackBuffer, x, y) != 0;
+    for (int x = 380; x < 500; ++x) lit += PixelAt(BackBuffer, x, y) != 0;
   EXPECT_EQ(lit, 0);
 }
 

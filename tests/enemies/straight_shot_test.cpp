@@ -228,9 +228,9 @@ TEST_F(StraightShotDraw, AnimatedSetsStepTheirCellOnlyWhileFlying) {
   int lit = 0, wrong = 0;
   for (int v = 0; v < 16; ++v)
     for (int u = 0; u < 16; ++u) {
-      uint16_t s = PixelOf(val2, u, v);
+      uint16_t s = PixelAt(val2, u, v);
       lit += s != 0;
-      wrong += (PixelOf(BackBuffer, 300 + u, 200 + v) & kFiveBitChannels) != (s & kFiveBitChannels);
+      wrong += (PixelAt(BackBuffer, 300 + u, 200 + v) & kFiveBitChannels) != (s & kFiveBitChannels);
     }
   EXPECT_GT(lit, 0);
   EXPECT_EQ(wrong, 0);

@@ -58,8 +58,6 @@ inline EnemyRecord& PlaceLive(const FamilyDef& f, int slot, float x, float y, fl
 
 inline bool SameRecord(const EnemyRecord& a, const EnemyRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-using enemytest::PixelOf;
-
 // Every pixel of the back buffer inside the field, row by row.
 inline std::vector<uint16_t> FieldPixels() {
   std::vector<uint16_t> out;
@@ -104,10 +102,10 @@ inline void ExpectCopies(const std::vector<Placed>& copies) {
           const Placed& q = copies[j];
           covered |= x >= q.x && x < q.x + q.width && y >= q.y && y < q.y + q.height;
         }
-        uint16_t s = PixelOf(source, p.left + u, p.top + v);
+        uint16_t s = PixelAt(source, p.left + u, p.top + v);
         if (covered || s == key) continue;
         ++compared;
-        wrong += PixelOf(BackBuffer, x, y) != s;
+        wrong += PixelAt(BackBuffer, x, y) != s;
       }
   }
   plat::LockedSurface lock;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bullets_aimed/aimed_test_support.h"
+#include "game/resets.h"
 #include "enemies/families/families.h"
 #include "enemies/families/path_families.h"
 #include "engine/qz_random.h"
@@ -33,15 +34,13 @@ inline std::vector<PathFamily> AllPathFamilies() {
   };
 }
 
+// A new game as the resets leave it, the ship at a known place, the random
+// sequence at a known place, no time passing, the mode flags of play.
 inline void ResetPathWorld() {
-  Families_ParkAll();
-  FamilyLockTargets_ResetAll();
-  aimedtest::ClearAimedSets();
+  Game_ResetForNewGame();
   qzRandom::Seed(4);
-  PlayerAlive = 1;
   PlayerX = 300;
   PlayerY = 450;
-  BombActive = 0;
   FrameDelta = 0;
   ModeFlagA = 1;
   ModeFlagB = 0;

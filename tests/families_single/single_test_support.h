@@ -65,7 +65,6 @@ inline int ActiveCount(const ShotRecord* records, int n) {
   return c;
 }
 
-using enemytest::PixelOf;
 
 // How many of the picture rectangle's lit pixels show unchanged at (x, y)
 // of the back buffer, and how many lit pixels the rectangle has.
@@ -77,10 +76,10 @@ inline Match CompareWithPicture(int object, int left, int top, int w, int h, int
   Match m;
   for (int v = 0; v < h; ++v)
     for (int u = 0; u < w; ++u) {
-      uint16_t s = PixelOf(picture, left + u, top + v);
+      uint16_t s = PixelAt(picture, left + u, top + v);
       if (s == 0) continue;
       ++m.lit;
-      m.same += (PixelOf(BackBuffer, x + u, y + v) & mask) == (s & mask);
+      m.same += (PixelAt(BackBuffer, x + u, y + v) & mask) == (s & mask);
     }
   return m;
 }

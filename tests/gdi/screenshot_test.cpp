@@ -92,7 +92,7 @@ TEST_F(ScreenshotTest, RowsRunBottomUpWithPaddingAndFiveBitChannels) {
   ASSERT_EQ(read.height, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 801; x += 40) {
-      const uint16_t p = Pixel(BackBuffer, x, y);
+      const uint16_t p = PixelAt(BackBuffer, x, y);
       const uint32_t expected = (((p >> 11) & 31) << 19) | ((((p >> 6) & 31)) << 11) | ((p & 31) << 3);
       EXPECT_EQ(read.At(x, y), expected) << x << "," << y;
     }

@@ -45,7 +45,7 @@ TEST_F(GdiTest, ThinLinesLeaveOutTheirLastPixel) {
     qzDraw::Clear();
     qzDraw::Line(r.x1, r.y1, r.x2, r.y2, kRed, 1);
     EXPECT_EQ(Drawn(), r.expected);
-    EXPECT_EQ(Pixel(BackBuffer, r.x1, r.y1), r.expected.empty() ? 0 : kRedPixel);
+    EXPECT_EQ(PixelAt(BackBuffer, r.x1, r.y1), r.expected.empty() ? 0 : kRedPixel);
   }
 }
 
@@ -57,7 +57,7 @@ TEST_F(GdiTest, WidePensAreRoundAndCoverBothEnds) {
   EXPECT_EQ(ink.right, 123);
   EXPECT_EQ(ink.top, 98);
   EXPECT_EQ(ink.bottom, 103);
-  EXPECT_EQ(Pixel(BackBuffer, 98, 98), 0) << "round end";
+  EXPECT_EQ(PixelAt(BackBuffer, 98, 98), 0) << "round end";
 }
 
 TEST_F(GdiTest, RectangleFillsInsideItsPenFrame) {
@@ -67,7 +67,7 @@ TEST_F(GdiTest, RectangleFillsInsideItsPenFrame) {
       SCOPED_TRACE(testing::Message() << x << "," << y);
       const bool inside = x >= 10 && x < 16 && y >= 20 && y < 25;
       const bool frame = inside && (x == 10 || x == 15 || y == 20 || y == 24);
-      EXPECT_EQ(Pixel(BackBuffer, x, y), frame ? kRedPixel : inside ? kWhitePixel : 0);
+      EXPECT_EQ(PixelAt(BackBuffer, x, y), frame ? kRedPixel : inside ? kWhitePixel : 0);
     }
   // Corners given the other way round make the same rectangle.
   qzDraw::Clear();
@@ -80,22 +80,22 @@ TEST_F(GdiTest, PolygonOutlineOnlyOrHatchedOverTransparentOrPaintedGaps) {
   const uint16_t greyPixel = plat::ColorToPixel(0x808080, plat::Masks565);
   qzDraw::Polygon(square, 4, kRed, 0x808080, 1, 0);
   EXPECT_EQ(Drawn().size(), 64u) << "the outline alone";
-  EXPECT_EQ(Pixel(BackBuffer, 48, 48), 0);
+  EXPECT_EQ(PixelAt(BackBuffer, 48, 48), 0);
 
   qzDraw::Clear();
   qzDraw::Polygon(square, 4, kRed, 0x808080, 1, 2);
   // Hatch lines run along both diagonals every 8 pixels; the gaps show what
   // was there.
-  EXPECT_EQ(Pixel(BackBuffer, 48, 48), kRedPixel);  // x + y = 96
-  EXPECT_EQ(Pixel(BackBuffer, 43, 45), kRedPixel);  // x - y = -2... and x + y = 88
-  EXPECT_EQ(Pixel(BackBuffer, 44, 44), kRedPixel);  // x - y = 0
-  EXPECT_EQ(Pixel(BackBuffer, 45, 47), 0);
+  EXPECT_EQ(PixelAt(BackBuffer, 48, 48), kRedPixel);  // x + y = 96
+  EXPECT_EQ(PixelAt(BackBuffer, 43, 45), kRedPixel);  // x - y = -2... and x + y = 88
+  EXPECT_EQ(PixelAt(BackBuffer, 44, 44), kRedPixel);  // x - y = 0
+  EXPECT_EQ(PixelAt(BackBuffer, 45, 47), 0);
   EXPECT_EQ(BackInk(greyPixel).ofColour, 0);
 
   qzDraw::Clear();
   qzDraw::Polygon(square, 4, kRed, 0x808080, 1, 1);
-  EXPECT_EQ(Pixel(BackBuffer, 48, 48), kRedPixel);
-  EXPECT_EQ(Pixel(BackBuffer, 45, 47), greyPixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 48, 48), kRedPixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 45, 47), greyPixel);
   EXPECT_EQ(Drawn().size(), 17u * 17u - 0u) << "inside and outline, nothing past them";
 }
 
@@ -126,13 +126,13 @@ TEST_F(GdiTest, InvertRectFlipsEveryChannelInsideOnly) {
     for (int x = 4; x <= 9; ++x) {
       const uint16_t before = static_cast<uint16_t>(0x1234 + x * 7 + y * 131);
       const bool inside = x >= 5 && x < 9 && y >= 6 && y < 8;
-      EXPECT_EQ(Pixel(BackBuffer, x, y), inside ? static_cast<uint16_t>(~before) : before) << x << "," << y;
+      EXPECT_EQ(PixelAt(BackBuffer, x, y), inside ? static_cast<uint16_t>(~before) : before) << x << "," << y;
     }
 }
 
 TEST_F(GdiTest, PixelsGoInAndComeOutByChannel) {
   qzDraw::SetPixel(7, 9, 0x30A0F8);  // red 248, green 160, blue 48
-  EXPECT_EQ(Pixel(BackBuffer, 7, 9), plat::ColorToPixel(0x30A0F8, plat::Masks565));
+  EXPECT_EQ(PixelAt(BackBuffer, 7, 9), plat::ColorToPixel(0x30A0F8, plat::Masks565));
   int r = -1, g = -1, b = -1;
   qzDraw::GetPixel(7, 9, &r, &g, &b);
   EXPECT_EQ(r, 248);
@@ -146,9 +146,9 @@ TEST_F(GdiTest, ShapesReachPastTheClipRectangle) {
   qzDraw::SetClip(180, 0, 620, 600);
   qzDraw::Line(0, 300, 800, 300, kRed, 1);
   qzDraw::Rectangle(700, 10, 720, 20, kWhite, kRed, 1);
-  EXPECT_EQ(Pixel(BackBuffer, 10, 300), kRedPixel);
-  EXPECT_EQ(Pixel(BackBuffer, 799, 300), kRedPixel);
-  EXPECT_EQ(Pixel(BackBuffer, 710, 15), kWhitePixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 10, 300), kRedPixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 799, 300), kRedPixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 710, 15), kWhitePixel);
 }
 
 TEST_F(GdiTest, TheHandedOutContextHoldsTheBackBufferUntilGivenBack) {
@@ -160,7 +160,7 @@ TEST_F(GdiTest, TheHandedOutContextHoldsTheBackBufferUntilGivenBack) {
   EXPECT_NE(plat::LockSurface(BackBuffer, &lock), plat::DisplayResult::Ok);
   EXPECT_NE(qzDraw::GetBackBufferDC(), 0) << "one context at a time";
   EXPECT_EQ(qzDraw::ReleaseBackBufferDC(), 0);
-  EXPECT_EQ(Pixel(BackBuffer, 3, 3), kRedPixel);
-  EXPECT_EQ(Pixel(BackBuffer, 4, 4), 0);
+  EXPECT_EQ(PixelAt(BackBuffer, 3, 3), kRedPixel);
+  EXPECT_EQ(PixelAt(BackBuffer, 4, 4), 0);
   EXPECT_NE(qzDraw::ReleaseBackBufferDC(), 0);
 }

@@ -145,7 +145,7 @@ TEST_F(ImagePackTest, ConvertingTwiceWithoutDeletingAddsSecondCopiesThatAreNever
   qzDraw::SetPackFile("TEST.PAK");
   const int n = qzDraw::LoadPack("a.bmp", 1);
   ASSERT_GE(n, FirstLoadedObject);
-  EXPECT_EQ(Pixel(Obj(n), 0, 1), 0xFFDF) << "the first copy's white";
+  EXPECT_EQ(PixelAt(Obj(n), 0, 1), 0xFFDF) << "the first copy's white";
   // Deleting first starts a new pack.
   ASSERT_EQ(qzDraw::Convert("TEST.PAK", "IMAGE", 1), 1);
   EXPECT_EQ(ReadPack(Pack()).size(), 2u);
@@ -170,10 +170,10 @@ TEST_F(ImagePackTest, LoadPackMakesAnObjectInTheDisplayLayout) {
     const int n = qzDraw::LoadPack("a.bmp", 1);
     ASSERT_GE(n, FirstLoadedObject);
     ExpectPackRecord(n, "A.BMP", 2, 2);
-    EXPECT_EQ(Pixel(Obj(n), 0, 0), 0x0001);
-    EXPECT_EQ(Pixel(Obj(n), 1, 0), 0x0000);
-    EXPECT_EQ(Pixel(Obj(n), 0, 1), layout555 ? 0x7FFF : 0xFFDF);
-    EXPECT_EQ(Pixel(Obj(n), 1, 1), layout555 ? kColour : ((25 << 11) | (12 << 6) | 6));
+    EXPECT_EQ(PixelAt(Obj(n), 0, 0), 0x0001);
+    EXPECT_EQ(PixelAt(Obj(n), 1, 0), 0x0000);
+    EXPECT_EQ(PixelAt(Obj(n), 0, 1), layout555 ? 0x7FFF : 0xFFDF);
+    EXPECT_EQ(PixelAt(Obj(n), 1, 1), layout555 ? kColour : ((25 << 11) | (12 << 6) | 6));
     // Only the target is left: the work object went back to the table.
     EXPECT_EQ(FreeRecords(), SpriteObjectCount - FirstLoadedObject - 1);
     qzDraw::Release();
@@ -261,7 +261,7 @@ TEST_F(ImagePackTest, SwapPackReloadsIntoTheSameNumber) {
   const int surfaces = hl::LiveSurfaceCount();
   EXPECT_EQ(qzDraw::SwapPack("b.bmp", n, 1), n);
   ExpectPackRecord(n, "B.BMP", 1, 1);
-  EXPECT_EQ(Pixel(Obj(n), 0, 0), (16 << 11) | (16 << 6) | 16);
+  EXPECT_EQ(PixelAt(Obj(n), 0, 0), (16 << 11) | (16 << 6) | 16);
   EXPECT_EQ(hl::LiveSurfaceCount(), surfaces) << "the old surface was given back";
   EXPECT_EQ(qzDraw::SwapPack("B.BMP", SpriteObjectCount, 1), 0);
   EXPECT_EQ(qzDraw::SwapPack("B.BMP", -1, 1), 0);
@@ -274,10 +274,10 @@ TEST_F(ImagePackTest, LostPackPicturesComeBackFromThePack) {
   qzDraw::SetPackFile("TEST.PAK");
   const int n = qzDraw::LoadPack("A.BMP", 1);
   ASSERT_GE(n, FirstLoadedObject);
-  const uint16_t before = Pixel(Obj(n), 1, 1);
+  const uint16_t before = PixelAt(Obj(n), 1, 1);
   hl::LoseAllSurfaces();
   qzDraw::Restore();
   EXPECT_EQ(SpriteObjectTable[n].fromPack, 1);
-  EXPECT_EQ(Pixel(Obj(n), 1, 1), before) << "reloaded from the pack, not looked for as a file";
+  EXPECT_EQ(PixelAt(Obj(n), 1, 1), before) << "reloaded from the pack, not looked for as a file";
   EXPECT_TRUE(BoxTexts().empty());
 }

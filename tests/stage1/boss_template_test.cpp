@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -24,15 +25,7 @@ void Sc2Boss_Draw() { Boss_Draw(Sc2Boss); }
 void Sc2Boss_Defeat() { Boss_Defeat(Sc2Boss); }
 
 // Counts the non-black pixels of the back buffer inside a rectangle.
-int LitPixels(int left, int top, int right, int bottom) {
-  plat::LockedSurface s;
-  if (plat::LockSurface(BackBuffer, &s) != plat::DisplayResult::Ok) return -1;
-  int lit = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) lit += s.pixels[y * (s.pitch / 2) + x] != 0;
-  plat::UnlockSurface(BackBuffer);
-  return lit;
-}
+int LitPixels(int left, int top, int right, int bottom) { return ::LitPixels(BackBuffer, left, top, right, bottom); }
 
 }  // namespace
 

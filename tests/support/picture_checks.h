@@ -11,6 +11,37 @@
 #include "platform/display.h"
 #include "platform/headless_display.h"
 
+// One pixel of a surface, read through a lock.
+inline uint16_t PixelAt(plat::Surface* s, int x, int y) {
+  plat::LockedSurface lock;
+  EXPECT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
+  uint16_t v = lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x];
+  plat::UnlockSurface(s);
+  return v;
+}
+
+inline void SetPixelAt(plat::Surface* s, int x, int y, uint16_t v) {
+  plat::LockedSurface lock;
+  ASSERT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
+  lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x] = v;
+  plat::UnlockSurface(s);
+}
+
+// The pixels of a surface's rectangle (right and bottom excluded) that are
+// not black.
+inline int LitPixels(plat::Surface* s, int left, int top, int right, int bottom) {
+  plat::LockedSurface lock;
+  EXPECT_EQ(plat::LockSurface(s, &lock), plat::DisplayResult::Ok);
+  int lit = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) lit += lock.pixels[static_cast<size_t>(y) * (lock.pitch / 2) + x] != 0;
+  plat::UnlockSurface(s);
+  return lit;
+}
+
+// The bits of a 5:6:5 pixel that the additive blend keeps.
+constexpr uint16_t kFiveBitChannels = 0xFFDF;
+
 struct PixelGrid {
   int width = 0, height = 0;
   std::vector<uint16_t> pixels;

@@ -221,12 +221,12 @@ TEST_F(LayoutTest, SmoothCopyMixesEdgePixelsWithTheBackground) {
   for (int shift : {11, 6, 0})
     expected |= static_cast<uint16_t>(
         std::min((channel(a, shift) + channel(b, shift) + 31 + 6 * channel(background, shift)) / 8, 31) << shift);
-  EXPECT_EQ(Pixel(Obj(TextObject), 101, 101), expected);
-  EXPECT_EQ(Pixel(Obj(TextObject), 100, 100), 0) << "no text pixel: left transparent";
-  EXPECT_EQ(Pixel(Obj(TextObject), 103, 103), 0);
+  EXPECT_EQ(PixelAt(Obj(TextObject), 101, 101), expected);
+  EXPECT_EQ(PixelAt(Obj(TextObject), 100, 100), 0) << "no text pixel: left transparent";
+  EXPECT_EQ(PixelAt(Obj(TextObject), 103, 103), 0);
   // Destination (0, 0) leaves out the column and row before its centre, so
   // a pixel there counts for nothing.
-  EXPECT_EQ(Pixel(Obj(TextObject), 100, 101), 0);
+  EXPECT_EQ(PixelAt(Obj(TextObject), 100, 101), 0);
 }
 
 TEST_F(LayoutTest, SmoothCopyIsClippedAndGivesUpWhenALockFails) {

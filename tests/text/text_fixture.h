@@ -17,7 +17,6 @@ namespace texttest {
 
 using drawtest::Obj;
 using drawtest::Paint;
-using drawtest::Pixel;
 
 // The pixels of a surface that hold a value other than `empty`: how many,
 // the box around them (right and bottom exclusive), and how many of them hold
