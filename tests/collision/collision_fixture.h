@@ -6,6 +6,7 @@
 #include "enemies/families/families.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "player/player_state.h"
 #include "player/power_item.h"
 #include "player/shot_tables.h"
@@ -46,18 +47,13 @@ class CollisionTest : public GameFixture {
     PlayerY = 520.0f;
   }
 
-  // Every enemy, boss, shot and the item out of play.
+  // Every enemy, boss, shot and the item out of play, as the stage resets
+  // leave them; every boss with 1000 hit points.
   static void ParkField() {
-    Families_ParkAll();
-    PlayerShots_Park();
-    VolleyShots_Park();
-    PowerItem_Park();
+    Game_ResetStages();
     for (const BossDef* boss : BossList) {
-      BossState& b = *boss->state;
-      b = BossState{};
-      b.x = -500.0f;
-      b.y = 2550.0f;
-      b.hp = 1000.0f;
+      boss->state->hp = 1000.0f;
+      boss->state->hitFlag = boss->state->hitSeen = 0;
     }
   }
 

@@ -13,6 +13,7 @@
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "support/game_fixture.h"
@@ -40,19 +41,12 @@ inline const WhipSetRef kWhipSets[] = {
 #undef ZV_CURLING_WHIP
 };
 
-// Families parked, sets free and parked, the ship alive far from the field,
-// no bomb, no time passing, the mode flags of play.
+// A new game as the resets leave it, the ship far from the field, no time
+// passing, the mode flags of play, the random sequence at a known place.
 inline void ResetWorld() {
-  Families_ParkAll();
-  for (const auto& d : kDropSets) {
-    for (int i = 0; i < d.set->block->count; ++i) d.set->records[i] = ShotRecord{};
-    FormationDrop_Park(*d.set);
-  }
-  for (const auto& w : kWhipSets) CurlingWhip_Park(*w.set);
-  PlayerAlive = 1;
+  Game_ResetForNewGame();
   PlayerX = 5000;
   PlayerY = 5000;
-  BombActive = 0;
   FrameDelta = 0;
   ModeFlagA = 1;
   ModeFlagB = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/qz_draw.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "player/player_fire.h"
 #include "player/player_state.h"
 #include "player/shot_tables.h"
@@ -20,15 +21,12 @@ class ShotTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Start();
-    PlayerShots_Park();
-    VolleyShots_Park();
+    Game_ResetForNewGame();
     Difficulty = 1;
     ShipType = 1;
-    SideShots = 0;
     PlayerX = 370.0f;
     PlayerY = 520.0f;
-    MainFireCounter = SubFireCounter = 0;
-    MainShotFired = SubShotFired = 0;
+    SubShotFired = 0;  // the resets leave it as it was
   }
 
   static std::vector<uint16_t> BackBufferPixels() {
