@@ -40,6 +40,9 @@ namespace qzSystem {
 int SetFrameRate(int rate);
 void SetFrameLimiter(int on);
 int WaitFrame();
+// How long until WaitFrame next admits a frame, in microseconds (0 when one
+// is due now or the gate is open), so that the main loop can sleep that long.
+int64_t MicrosToNextFrame();
 void ResetFrameTime();
 void UpdateFrameDelta();
 int SetWait(int number, int milliseconds);
