@@ -195,14 +195,23 @@ TEST_F(Objects, LostSurfacesComeBackWithTheSameNumbersAndPictures) {
   EXPECT_EQ(Pixel(BackBuffer, 13, 12), before);
 }
 
-TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneFreesItsRecord) {
+// The lost picture's number stays taken: a later load must not get it, or
+// the lost picture's draws would show the new one.
+TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneKeepsItsNumberReserved) {
   int n = qzDraw::LoadObject("IMAGE/RAMP.BMP", 1);
   std::filesystem::remove(folder.Path("IMAGE/RAMP.BMP"));
+  WritePicture(folder.Path("IMAGE/MAG.BMP"), 6, 5, [](int, int) { return 0xFF00FFu; });
   hl::LoseAllSurfaces();
   qzDraw::Restore();
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"qzDraw::SwapObject : BMPファイルを読み込めません"});
   EXPECT_EQ(SpriteObjectTable[n].surface, nullptr);
+  EXPECT_STREQ(SpriteObjectTable[n].name, "IMAGE/RAMP.BMP");
+
+  int later = qzDraw::LoadObject("IMAGE/MAG.BMP", 1);
+  EXPECT_NE(later, n);
+  qzDraw::Clear();
   qzDraw::Blit(0, 0, n, 0, 0, 6, 5);
-  qzDraw::Restore();  // a second restore passes the freed record by
+  EXPECT_EQ(Pixel(BackBuffer, 3, 2), 0) << "the lost picture draws nothing, not the later one";
+  qzDraw::Restore();  // a second restore passes the empty record by
   EXPECT_EQ(BoxTexts().size(), 1u);
 }
