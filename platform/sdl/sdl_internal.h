@@ -14,4 +14,6 @@ void AddEventHook(EventHook hook);
 // Asks the main thread to raise the window; callable from any thread, it
 // wakes a waiting message loop like a posted message.
 void PostRaiseRequest();
+// Turns an SDL event into the main window's messages, as the queue does.
+void TranslateForMainWindow(const SDL_Event& e);
 }  // namespace plat::sdl

@@ -160,6 +160,8 @@ bool EnsureSubsystems(Uint32 flags) {
 
 void AddEventHook(EventHook hook) { gHooks.push_back(hook); }
 
+void TranslateForMainWindow(const SDL_Event& e) { Translate(e); }
+
 void PostRaiseRequest() {
   gRaiseRequested = true;
   WakeWaiter();
