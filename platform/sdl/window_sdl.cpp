@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/sdl/display_sdl.h"
 #include "platform/sdl/keymap_sdl.h"
+#include "platform/sdl/render_choice_sdl.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -184,8 +185,13 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
     width = desktop.w;
     height = desktop.h;
   }
-  gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  // Made once, with what its renderer will need: SDL would otherwise destroy
+  // it and make it again when the renderer comes, and a window manager would
+  // see two windows.
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags | sdl::WindowFlagsForRenderer());
+  // Without OpenGL the display draws into the window's framebuffer.
+  if (!gWindow) gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags);
   if (!gWindow) return false;
   // The screen saver would start over a game that only reads the keyboard.
   SDL_DisableScreenSaver();
