@@ -78,6 +78,19 @@ int WaitFrame() {
   return 1;
 }
 
+int64_t MicrosToNextFrame() {
+  if (!FrameTimer.limiterOn || FrameTimer.ticksPerFrame <= 0) return 0;
+  int64_t reading = FrameTimer.counterAvailable ? plat::PerfCounter() : ChosenMilliseconds();
+  int64_t left = FrameTimer.lastFrameTick + FrameTimer.ticksPerFrame - reading;
+  if (left <= 0) return 0;
+  // A clock that went backwards is rebased by the next WaitFrame, which then
+  // waits one whole interval.
+  if (left > FrameTimer.ticksPerFrame) left = FrameTimer.ticksPerFrame;
+  const int64_t perSecond = FrameTimer.counterAvailable ? FrameTimer.counterFrequency : 1000;
+  // Rounded up: waking before the gate opens would only cost another pass.
+  return (left * 1000000 + perSecond - 1) / perSecond;
+}
+
 void ResetFrameTime() {
   FrameDelta = 0;
   LastFrameTime = plat::Milliseconds();

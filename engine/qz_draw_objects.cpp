@@ -53,7 +53,10 @@ plat::SurfaceMemory MemoryOf(int memory) {
 bool LoadIntoRecord(SpriteObject& record, const char* name, int memory) {
   std::string path = std::string(qzSystem::GetAppFolder(0)) + name;
   record.surface = qzDraw::LoadBitmapSurface(DrawDevice, path.c_str(), &record.width, &record.height, memory);
-  if (!record.surface) return false;
+  if (!record.surface) {
+    qzSystem::ReportFailedFile(path.c_str());
+    return false;
+  }
   KeyByLoadSettings(record);
   return true;
 }

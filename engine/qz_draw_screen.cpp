@@ -196,11 +196,16 @@ int Restore() {
     plat::RestoreSurface(record.surface);
     if (std::strcmp(record.name, "*") == 0) continue;  // created empty: nothing to reload
     SetColorKey(record.colorKey);
-    char name[SpriteNameCapacity];
-    std::memcpy(name, record.name, sizeof name);
+    const SpriteObject kept = record;
     // Pictures from the image pack come back from the pack.
-    if (record.fromPack) SwapPack(name, n, record.memoryType);
-    else SwapObject(name, n, record.memoryType);
+    const int reloaded = kept.fromPack ? SwapPack(kept.name, n, kept.memoryType)
+                                       : SwapObject(kept.name, n, kept.memoryType);
+    if (!reloaded && record.surface != kept.surface) {
+      // The failed reload gave the number back; the game still draws with
+      // it, so it stays taken, without a picture, until the game frees it.
+      record = kept;
+      record.surface = nullptr;
+    }
   }
   return 1;
 }

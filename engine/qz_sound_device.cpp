@@ -98,6 +98,9 @@ int Release() {
 
 void Restore() {
   if (!SoundReady) return;
+  // Init starts from an empty table: buffers still held would be forgotten,
+  // still allocated and perhaps still playing, beside their reloaded copies.
+  Release();
   Init();
   detail::ReloadAll();
 }

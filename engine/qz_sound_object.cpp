@@ -109,6 +109,7 @@ int LoadObject(const char* name, int mixes) {
   if (ReadWaveFile(path.c_str(), format, formatSize, data, dataSize) != 0) {
     // The program carries no sounds of its own to fall back on, so a file
     // that cannot be read ends here.
+    qzSystem::ReportFailedFile(path.c_str());
     ErrorBox(op, "WAVEリソースが見つかりません");
     return -1;
   }

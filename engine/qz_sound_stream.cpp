@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/qz_sound_internal.h"
+#include "engine/qz_system.h"
 #include "platform/files.h"
 
 namespace qzSound {
@@ -66,6 +67,7 @@ int LoadStream(const char* name, int loopOffset) {
   s.packPath = SoundPackPath;
   std::FILE* pack = plat::OpenFile(s.packPath, "rb");
   if (!pack) {
+    qzSystem::ReportFailedFile(s.packPath.c_str());
     ErrorBox(op, "パックファイル名が指定されていません");
     return -1;
   }
@@ -79,6 +81,7 @@ int LoadStream(const char* name, int loopOffset) {
       !plat::DecodeWaveFormat(formatBlock.data(), formatBlock.size(), format) ||
       !EntryHoldsItsData(pack, s.dataSize)) {
     std::fclose(pack);
+    qzSystem::ReportFailedFile(s.packPath.c_str());
     ErrorBox(op, "WAVEファイルを読み込めません");
     return -1;
   }

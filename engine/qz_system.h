@@ -40,6 +40,9 @@ namespace qzSystem {
 int SetFrameRate(int rate);
 void SetFrameLimiter(int on);
 int WaitFrame();
+// How long until WaitFrame next admits a frame, in microseconds (0 when one
+// is due now or the gate is open), so that the main loop can sleep that long.
+int64_t MicrosToNextFrame();
 void ResetFrameTime();
 void UpdateFrameDelta();
 int SetWait(int number, int milliseconds);
@@ -59,6 +62,9 @@ void EndKeyCapture();
 void SetSysKeyMode(int mode);
 void ReleaseCursor();
 int Error(const char* operation, const char* message, int code);
+// Writes the path of a file that could not be read to standard error and to
+// the log; the error box that follows keeps its own text.
+void ReportFailedFile(const char* path);
 void Beep();
 int GetErrorFlag();
 int QuitOnError();

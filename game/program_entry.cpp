@@ -39,7 +39,10 @@ int WinMain(const char* commandLine, int) {
       plat::WaitMessage();
       continue;
     }
-    Game_IdlePass();
+    // Between frames the processor is given away until a message arrives or
+    // the next frame is due. The closing wipe runs on every pass.
+    if (!Game_IdlePass() && ScreenTransition.direction != 1)
+      plat::WaitMessageFor(qzSystem::MicrosToNextFrame());
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // The headless output: the shared mixer, mixed on the virtual clock into a
 // captured stream that tests read.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/common/mixer_output.h"
 #include "platform/headless.h"
@@ -28,6 +29,7 @@ struct Output {
   std::vector<float> block;
   std::vector<int16_t> pcm;
   bool pumping = false;
+  headless::OutputLevels levels;
 };
 Output& O() {
   static Output o;
@@ -51,6 +53,11 @@ void MixUpToClock() {
     pcm.resize(block.size());
     o.mixer.MixInto(block.data(), n);
     mixer::ToSigned16(block.data(), pcm.data(), n * 2);
+    for (int16_t sample : pcm) {
+      o.levels.fullScaleSamples += sample == 32767 || sample == -32768;
+      o.levels.peak = std::max(o.levels.peak, sample == -32768 ? 32767 : std::abs(static_cast<int>(sample)));
+    }
+    o.levels.samples += static_cast<int64_t>(pcm.size());
     // Full: the older half goes at once, so the copy is rare and nothing grows.
     if (o.captured.size() + pcm.size() > o.captured.capacity())
       o.captured.erase(o.captured.begin(), o.captured.begin() + static_cast<std::ptrdiff_t>(o.captured.size() / 2));
@@ -66,6 +73,7 @@ void ResetOutput() {
   o.users = 0;
   o.available = true;
   o.captured.clear();
+  o.levels = {};
   o.renderedFrames = FramesAtClock();
 }
 
@@ -128,6 +136,13 @@ std::vector<int16_t> RenderAudioMs(int64_t ms) {
   if (O().users == 0) return std::vector<int16_t>(expected, 0);
   const std::size_t n = std::min(expected, O().captured.size());
   return std::vector<int16_t>(O().captured.end() - static_cast<std::ptrdiff_t>(n), O().captured.end());
+}
+
+OutputLevels TakeOutputLevels() {
+  PumpAudio();
+  OutputLevels out = O().levels;
+  O().levels = {};
+  return out;
 }
 
 std::vector<int16_t> TakeMixedAudio() {

@@ -36,6 +36,7 @@ struct State {
   bool otherInstance = false;
   bool lockHeld = false;
   int raiseRequests = 0;
+  int emptyPeeks = 0;
 };
 
 State& S() {
@@ -62,10 +63,15 @@ bool PopQueued(Message& out) {
 // An empty queue lets time pass: the driver decides how, or 1 ms goes by.
 // Sound and music are brought up to the clock first, so that the end of a
 // song reaches the queue as it would from the audio thread.
-void Idle() {
+void Idle(int64_t maxUs = 1000) {
   headless::PumpAudio();
   if (S().driver) S().driver();
-  else S().nowUs += 1000;
+  else S().nowUs += maxUs < 1000 ? maxUs : 1000;
+}
+
+bool QueueEmpty() {
+  std::lock_guard<std::mutex> lock(QueueLock());
+  return S().queue.empty();
 }
 
 }  // namespace
@@ -112,20 +118,27 @@ void MinimiseMainWindow() {}
 bool PeekMessage(Message& out) {
   if (!PopQueued(out)) {
     Idle();
-    if (!PopQueued(out)) return false;
+    if (!PopQueued(out)) {
+      ++S().emptyPeeks;
+      return false;
+    }
   }
   detail::NoteKeyMessage(out);
   return true;
 }
 
 void WaitMessage() {
-  while (true) {
-    {
-      std::lock_guard<std::mutex> lock(QueueLock());
-      if (!S().queue.empty()) return;
-    }
-    Idle();
+  while (QueueEmpty()) Idle();
+}
+
+// Time passes as the driver moves it, until a message or the deadline.
+bool WaitMessageFor(int64_t micros) {
+  const int64_t deadline = S().nowUs + micros;
+  while (QueueEmpty()) {
+    if (S().nowUs >= deadline) return false;
+    Idle(deadline - S().nowUs);
   }
+  return true;
 }
 
 void PostMessage(const Message& m) {
@@ -182,6 +195,7 @@ void SetBoxAnswer(int answer) { S().boxAnswer = answer; }
 int BeepCount() { return S().beeps; }
 void SimulateOtherInstance(bool running) { S().otherInstance = running; }
 int RaiseRequests() { return S().raiseRequests; }
+int EmptyPeeks() { return S().emptyPeeks; }
 bool InstanceLockHeld() { return S().lockHeld; }
 void SetExecutableFolder(const std::string& folderWithSlash) {
   detail::SetExecutableFolderOverride(folderWithSlash);

@@ -3,6 +3,7 @@
 
 #include "platform/dialog.h"
 #include "platform/encoding.h"
+#include "platform/sdl/message_box_sdl.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat {
@@ -11,6 +12,8 @@ int ShowMessageBox(const char* captionCp932, const char* textCp932, unsigned fla
   std::string caption = Cp932ToUtf8(captionCp932);
   std::string text = Cp932ToUtf8(textCp932);
   bool yesNo = (flags & 0xF) == BoxYesNo;
+  int own = 0;
+  if (sdl::ShowOwnMessageBox(caption, text, yesNo, &own)) return own;
   SDL_MessageBoxButtonData buttons[2];
   int count = 0;
   if (yesNo) {

@@ -1,7 +1,8 @@
 // The SDL display: the surfaces live in our memory; the primary surface is
 // shown through a streaming texture of the same 16-bit layout, scaled to the
 // desktop with its aspect kept (bars at the sides or top), with vsync where
-// the display offers it.
+// the display offers it. The default device, taken when no driver draws in
+// hardware, scales it into the window's framebuffer itself.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/common/surface_store.h"
 #include "platform/display.h"
 #include "platform/sdl/display_sdl.h"
+#include "platform/sdl/framebuffer_present_sdl.h"
+#include "platform/sdl/render_choice_sdl.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat {
@@ -29,13 +32,14 @@ namespace {
 struct State {
   DisplayDevice* shown = nullptr;  // the device whose texture is on screen
   bool hasFrame = false;           // its texture holds a presented frame
+  const Surface* primary = nullptr;  // the surface last shown, for a repaint
 };
 State& S() {
   static State s;
   return s;
 }
 
-bool Accelerated(const SDL_RendererInfo& info) { return (info.flags & SDL_RENDERER_ACCELERATED) != 0; }
+bool UsesFramebuffer(const DisplayDevice* device) { return device->rendererIndex == DefaultDisplayDriver; }
 
 void Show(DisplayDevice* device) {
   SDL_SetRenderDrawColor(device->renderer, 0, 0, 0, 255);
@@ -52,6 +56,7 @@ void DestroyRenderer(DisplayDevice* device) {
   if (S().shown == device) {
     S().shown = nullptr;
     S().hasFrame = false;
+    S().primary = nullptr;
   }
 }
 
@@ -79,7 +84,8 @@ DisplayDevice* CreateDisplayDevice(int driverId) {
       delete device;
       return nullptr;
     }
-    if (Accelerated(info)) device->driverCaps = {CapHardware3D | CapBltStretch, SurfaceCap3DDevice};
+    if (sdl::DriverRendersInHardware(driverId, sdl::MainSdlWindow()))
+      device->driverCaps = {CapHardware3D | CapBltStretch, SurfaceCap3DDevice};
   }
   return device;
 }
@@ -112,13 +118,21 @@ DisplayResult SetDisplayMode(DisplayDevice* device, int width, int height, int b
   if (!device || !window || width <= 0 || height <= 0) return DisplayResult::Failed;
   if (bitsPerPixel != 16 && bitsPerPixel != 15) return DisplayResult::Failed;
   DestroyRenderer(device);
+  device->masks = bitsPerPixel == 15 ? Masks555 : Masks565;
+  if (UsesFramebuffer(device)) {
+    if (!sdl::PrepareFramebuffer()) return DisplayResult::Failed;
+    device->modeWidth = width;
+    device->modeHeight = height;
+    S().shown = device;
+    S().hasFrame = false;
+    return DisplayResult::Ok;
+  }
   device->renderer =
       SDL_CreateRenderer(window, device->rendererIndex, SDL_RENDERER_PRESENTVSYNC);
   if (!device->renderer) device->renderer = SDL_CreateRenderer(window, device->rendererIndex, 0);
   if (!device->renderer) return DisplayResult::Failed;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_RenderSetLogicalSize(device->renderer, width, height);
-  device->masks = bitsPerPixel == 15 ? Masks555 : Masks565;
   const Uint32 format = bitsPerPixel == 15 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
   device->texture = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!device->texture) {
@@ -192,6 +206,11 @@ DisplayResult PresentToPrimary(Surface* primary, const Rect& destRect, Surface* 
   // The device whose mode was set shows the primary surface.
   DisplayDevice* device = S().shown;
   if (!device) return DisplayResult::Ok;
+  if (UsesFramebuffer(device)) {
+    S().hasFrame = sdl::PresentToFramebuffer(sdl::MainSdlWindow(), *primary, false);
+    S().primary = primary;
+    return DisplayResult::Ok;
+  }
   SDL_UpdateTexture(device->texture, nullptr, primary->memory.get(), primary->pitch * 2);
   S().hasFrame = true;
   Show(device);
@@ -215,7 +234,12 @@ DisplayResult SetSurfaceClipper(Surface* surface, Clipper* clipper) {
 
 namespace sdl {
 void RepaintScreen() {
-  if (S().shown && S().hasFrame) Show(S().shown);
+  if (!S().shown || !S().hasFrame) return;
+  if (UsesFramebuffer(S().shown)) {
+    if (IsLiveSurface(S().primary)) sdl::PresentToFramebuffer(sdl::MainSdlWindow(), *S().primary, true);
+    return;
+  }
+  Show(S().shown);
 }
 }  // namespace sdl
 

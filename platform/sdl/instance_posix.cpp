@@ -1,8 +1,9 @@
 // Single instance through an advisory file lock; the holder listens on an
 // abstract local socket so that a second copy can ask it to come to the front.
-#include "platform/sdl/instance_posix.h"
-
+// A thread of its own sleeps on that socket and hands each request to the
+// message loop, so the loop never has to look for one.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,15 +16,56 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/instance.h"
-#include "platform/window.h"
+#include "platform/sdl/sdl_internal.h"
 
 namespace plat {
 namespace {
 
 int gLockFd = -1;
 int gListenFd = -1;
+
+// Waits for connections on the listening socket until told to stop through
+// its pipe.
+class Listener {
+ public:
+  ~Listener() { Stop(); }
+
+  void Start(int listenFd) {
+    if (thread_.joinable() || ::pipe2(stopPipe_, O_CLOEXEC) != 0) return;
+    thread_ = std::thread([this, listenFd] { Run(listenFd); });
+  }
+
+  void Stop() {
+    if (!thread_.joinable()) return;
+    [[maybe_unused]] ssize_t n = ::write(stopPipe_[1], "x", 1);
+    thread_.join();
+    ::close(stopPipe_[0]);
+    ::close(stopPipe_[1]);
+    stopPipe_[0] = stopPipe_[1] = -1;
+  }
+
+ private:
+  void Run(int listenFd) {
+    pollfd fds[2] = {{listenFd, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+    while (true) {
+      if (::poll(fds, 2, -1) < 0) continue;
+      if (fds[1].revents != 0) return;
+      if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return;
+      int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      ::close(fd);
+      sdl::PostRaiseRequest();
+    }
+  }
+
+  std::thread thread_;
+  int stopPipe_[2] = {-1, -1};
+};
+
+Listener gListener;
 
 // Keeps letters and digits of the name, so that it is safe as a file name.
 std::string SafeName(const char* name) {
@@ -72,6 +114,7 @@ InstanceLock AcquireInstanceLock(const char* name) {
       gListenFd = -1;
     }
   }
+  if (gListenFd >= 0) gListener.Start(gListenFd);
   return InstanceLock::Acquired;
 }
 
@@ -81,13 +124,15 @@ void RequestRaiseOfHolder(const char* name) {
   socklen_t len;
   sockaddr_un addr = SocketAddress(name, len);
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0) {
+    // The holder may close the connection before reading: no SIGPIPE then.
     const char msg[] = "raise";
-    [[maybe_unused]] ssize_t n = ::write(fd, msg, sizeof msg - 1);
+    [[maybe_unused]] ssize_t n = ::send(fd, msg, sizeof msg - 1, MSG_NOSIGNAL);
   }
   ::close(fd);
 }
 
 void ReleaseInstanceLock() {
+  gListener.Stop();
   if (gListenFd >= 0) ::close(gListenFd);
   gListenFd = -1;
   if (gLockFd >= 0) {
@@ -96,15 +141,5 @@ void ReleaseInstanceLock() {
   }
   gLockFd = -1;
 }
-
-namespace detail {
-void PollInstanceRequests() {
-  if (gListenFd < 0) return;
-  int fd = ::accept4(gListenFd, nullptr, nullptr, SOCK_CLOEXEC);
-  if (fd < 0) return;
-  ::close(fd);
-  RaiseMainWindow();
-}
-}  // namespace detail
 
 }  // namespace plat

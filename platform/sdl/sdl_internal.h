@@ -11,4 +11,9 @@ bool EnsureSubsystems(Uint32 flags);
 // (e.g. joystick devices, audio); returns true if it consumed the event.
 using EventHook = bool (*)(const SDL_Event& e);
 void AddEventHook(EventHook hook);
+// Asks the main thread to raise the window; callable from any thread, it
+// wakes a waiting message loop like a posted message.
+void PostRaiseRequest();
+// Turns an SDL event into the main window's messages, as the queue does.
+void TranslateForMainWindow(const SDL_Event& e);
 }  // namespace plat::sdl

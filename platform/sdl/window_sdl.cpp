@@ -1,13 +1,17 @@
 // The main window and the message queue over SDL's events.
+#include <time.h>
+
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/common/key_state_internal.h"
 #include "platform/dialog.h"
 #include "platform/sdl/display_sdl.h"
-#include "platform/sdl/instance_posix.h"
 #include "platform/sdl/keymap_sdl.h"
+#include "platform/sdl/render_choice_sdl.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -21,6 +25,26 @@ std::deque<Message> gQueue;  // messages posted by us or other threads
 std::vector<sdl::EventHook> gHooks;
 Uint32 gWakeEvent = 0;  // an SDL user event that wakes WaitMessage after a post
 bool gActive = false;
+// Set by the single-instance listener's thread; served on this thread when
+// the wake event it sends comes out of the queue.
+std::atomic<bool> gRaiseRequested{false};
+
+bool HasLocal() {
+  std::lock_guard<std::mutex> lock(gQueueLock);
+  return !gQueue.empty();
+}
+
+void WakeWaiter() {
+  if (gWakeEvent != 0 && SDL_WasInit(SDL_INIT_EVENTS)) {
+    SDL_Event e{};
+    e.type = gWakeEvent;
+    SDL_PushEvent(&e);
+  }
+}
+
+void ServeRaiseRequest() {
+  if (gRaiseRequested.exchange(false)) RaiseMainWindow();
+}
 
 void PushLocal(const Message& m) {
   std::lock_guard<std::mutex> lock(gQueueLock);
@@ -114,12 +138,13 @@ void Translate(const SDL_Event& e) {
   }
 }
 
-void PumpSdl(bool block) {
+// Translates what SDL holds; with a timeout, first blocks up to that many
+// milliseconds for the first event.
+void PumpSdl(int timeoutMs) {
   SDL_Event e;
-  if (block) {
-    if (SDL_WaitEventTimeout(&e, 100)) Translate(e);
-  }
+  if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e);
   while (SDL_PollEvent(&e)) Translate(e);
+  ServeRaiseRequest();
 }
 
 }  // namespace
@@ -135,6 +160,13 @@ bool EnsureSubsystems(Uint32 flags) {
 }
 
 void AddEventHook(EventHook hook) { gHooks.push_back(hook); }
+
+void TranslateForMainWindow(const SDL_Event& e) { Translate(e); }
+
+void PostRaiseRequest() {
+  gRaiseRequested = true;
+  WakeWaiter();
+}
 
 }  // namespace sdl
 
@@ -153,8 +185,13 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
     width = desktop.w;
     height = desktop.h;
   }
-  gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  // Made once, with what its renderer will need: SDL would otherwise destroy
+  // it and make it again when the renderer comes, and a window manager would
+  // see two windows.
+  const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags | sdl::WindowFlagsForRenderer());
+  // Without OpenGL the display draws into the window's framebuffer.
+  if (!gWindow) gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags);
   if (!gWindow) return false;
   // The screen saver would start over a game that only reads the keyboard.
   SDL_DisableScreenSaver();
@@ -173,7 +210,10 @@ void ShowMainWindow() {
 }
 
 void RaiseMainWindow() {
-  if (gWindow) SDL_RaiseWindow(gWindow);
+  if (!gWindow) return;
+  // A minimised window ignores a raise; it has to come back first.
+  if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(gWindow);
+  SDL_RaiseWindow(gWindow);
 }
 
 void DestroyMainWindow() {
@@ -189,8 +229,8 @@ void MinimiseMainWindow() {
 
 bool PeekMessage(Message& out) {
   if (!PopLocal(out)) {
-    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(false);
-    detail::PollInstanceRequests();
+    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(0);
+    else ServeRaiseRequest();
     if (!PopLocal(out)) return false;
   }
   detail::NoteKeyMessage(out);
@@ -198,24 +238,38 @@ bool PeekMessage(Message& out) {
 }
 
 void WaitMessage() {
-  while (true) {
-    {
-      std::lock_guard<std::mutex> lock(gQueueLock);
-      if (!gQueue.empty()) return;
+  while (!HasLocal()) {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+      PumpSdl(1000);
+    } else {
+      SDL_Delay(10);
+      ServeRaiseRequest();
     }
-    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(true);
-    else SDL_Delay(10);
-    detail::PollInstanceRequests();
   }
+}
+
+bool WaitMessageFor(int64_t micros) {
+  // The clock counts microseconds.
+  const int64_t deadline = PerfCounter() + micros;
+  while (!HasLocal()) {
+    const int64_t left = deadline - PerfCounter();
+    if (left <= 0) return false;
+    if (left >= 1000 && SDL_WasInit(SDL_INIT_EVENTS)) {
+      PumpSdl(static_cast<int>(left / 1000));
+    } else {
+      // Less than a millisecond, finer than the event wait can time.
+      timespec ts{0, static_cast<long>(left % 1000000) * 1000L};
+      nanosleep(&ts, nullptr);
+      if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(0);
+      else ServeRaiseRequest();
+    }
+  }
+  return true;
 }
 
 void PostMessage(const Message& m) {
   PushLocal(m);
-  if (gWakeEvent != 0 && SDL_WasInit(SDL_INIT_EVENTS)) {
-    SDL_Event e{};
-    e.type = gWakeEvent;
-    SDL_PushEvent(&e);
-  }
+  WakeWaiter();
 }
 
 void PostQuitMessage(int exitCode) { PostMessage({Msg::Quit, static_cast<uint32_t>(exitCode), 0}); }

@@ -1,5 +1,7 @@
 // The sprite-object table: loads, numbering, colour keys, failures, and the
 // reload of lost pictures.
+#include <fstream>
+#include <iterator>
 #include <cstring>
 
 #include "draw_fixture.h"
@@ -195,14 +197,59 @@ TEST_F(Objects, LostSurfacesComeBackWithTheSameNumbersAndPictures) {
   EXPECT_EQ(PixelAt(BackBuffer, 13, 12), before);
 }
 
-TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneFreesItsRecord) {
+// The lost picture's number stays taken: a later load must not get it, or
+// the lost picture's draws would show the new one.
+TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneKeepsItsNumberReserved) {
   int n = qzDraw::LoadObject("IMAGE/RAMP.BMP", 1);
   std::filesystem::remove(folder.Path("IMAGE/RAMP.BMP"));
+  WritePicture(folder.Path("IMAGE/MAG.BMP"), 6, 5, [](int, int) { return 0xFF00FFu; });
   hl::LoseAllSurfaces();
   qzDraw::Restore();
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"qzDraw::SwapObject : BMPファイルを読み込めません"});
   EXPECT_EQ(SpriteObjectTable[n].surface, nullptr);
+  EXPECT_STREQ(SpriteObjectTable[n].name, "IMAGE/RAMP.BMP");
+
+  int later = qzDraw::LoadObject("IMAGE/MAG.BMP", 1);
+  EXPECT_NE(later, n);
+  qzDraw::Clear();
   qzDraw::Blit(0, 0, n, 0, 0, 6, 5);
-  qzDraw::Restore();  // a second restore passes the freed record by
+  EXPECT_EQ(Pixel(BackBuffer, 3, 2), 0) << "the lost picture draws nothing, not the later one";
+  qzDraw::Restore();  // a second restore passes the empty record by
   EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+// The box names only the operation; which file failed goes to standard error
+// and to the log (in the folder the program was started from).
+TEST_F(Objects, UnreadablePictureNamesItsFileOnStandardErrorAndInTheLog) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool swap;
+  };
+  const Case cases[] = {
+      {"missing file, load", "IMAGE/NONE.BMP", false},
+      {"missing file, swap", "IMAGE/GONE.BMP", true},
+      {"not a picture", "IMAGE/TEXT.BMP", false},
+  };
+  {
+    std::ofstream(folder.Path("IMAGE/TEXT.BMP")) << "no picture here";
+  }
+  const std::filesystem::path startedFrom = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path(""));
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.Path("DEBUG.TXT"));
+    const int kept = qzDraw::LoadObject("IMAGE/RAMP.BMP", 1);
+    testing::internal::CaptureStderr();
+    if (c.swap) qzDraw::SwapObject(c.file, kept, 1);
+    else qzDraw::LoadObject(c.file, 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string path = folder.Path(c.file).string();
+    EXPECT_NE(errors.find(path), std::string::npos) << c.what << ": " << errors;
+    std::ifstream log(folder.Path("DEBUG.TXT"));
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find(path), std::string::npos) << c.what << ": " << logged;
+  }
+  std::filesystem::current_path(startedFrom);
+  for (const std::string& text : BoxTexts())
+    EXPECT_EQ(text.find("IMAGE/"), std::string::npos) << "the box keeps its own text: " << text;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program under a virtual X server: it must open a window
-# titled "Zor Vadin", refuse a second copy at once with exit code 0, run, and
-# quit on Esc with exit code 0.
+# Starts the real program under a virtual X server: it must open one window
+# titled "Zor Vadin" and keep it, refuse a second copy at once with exit code
+# 0, run, and quit on Esc with exit code 0.
 set -u
 exe=$(readlink -f "$1")
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
@@ -10,10 +10,12 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number and writes it once it is ready, so
+# that runs side by side never share a server.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
 export SDL_AUDIODRIVER=dummy
 # A lock folder of our own, so that a copy of the game running elsewhere on
 # this machine does not count as the first copy.
@@ -33,6 +35,7 @@ if [ -z "$win" ]; then
   echo "no window titled 'Zor Vadin' appeared"; cat "$work/first.log"; kill $pid; exit 1
 fi
 echo "window $win is up"
+first=$win
 geometry=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Geometry | awk '{print $2}')
 for _ in $(seq 30); do
   [ "$geometry" = "1024x768" ] && break
@@ -57,8 +60,13 @@ echo "second copy exited 0 after ${elapsed} ms"
 kill -0 $pid 2>/dev/null || { echo "first copy died"; cat "$work/first.log"; exit 1; }
 
 sleep 1
-# The renderer may have replaced the window since it first appeared.
-win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | tail -1)
+# The window made at start-up is the one the game runs in: nothing replaced it.
+windows=$(xdotool search --name '^Zor Vadin$' 2>/dev/null)
+if [ "$windows" != "$first" ]; then
+  echo "the window was made again: first $first, now $(echo $windows)"; kill $pid; exit 1
+fi
+win=$first
+echo "one window from start to now"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" Escape

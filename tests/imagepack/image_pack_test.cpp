@@ -281,3 +281,35 @@ TEST_F(ImagePackTest, LostPackPicturesComeBackFromThePack) {
   EXPECT_EQ(PixelAt(Obj(n), 1, 1), before) << "reloaded from the pack, not looked for as a file";
   EXPECT_TRUE(BoxTexts().empty());
 }
+
+// A pack picture that cannot come back keeps its number taken, and no
+// surface is lost on the way.
+TEST_F(ImagePackTest, FailedPackReloadKeepsTheNumberReserved) {
+  struct Case {
+    const char* what;
+    bool packGone;
+    int failSurface;
+  };
+  const Case cases[] = {
+      {"pack gone", true, 0},
+      {"no surface for it", false, 1},
+  };
+  for (const Case& c : cases) {
+    UpAndClear();
+    ASSERT_EQ(qzDraw::Convert("TEST.PAK", "IMAGE", 1), 1);
+    qzDraw::SetPackFile("TEST.PAK");
+    const int n = qzDraw::LoadPack("A.BMP", 1);
+    ASSERT_GE(n, FirstLoadedObject) << c.what;
+    const int surfaces = hl::LiveSurfaceCount();
+    if (c.packGone) qzDraw::SetPackFile("GONE.PAK");
+    hl::LoseAllSurfaces();
+    if (c.failSurface) hl::FailSurfaceCreation(c.failSurface);
+    qzDraw::Restore();
+    hl::FailSurfaceCreation(0);
+    EXPECT_FALSE(BoxTexts().empty()) << c.what;
+    EXPECT_STREQ(SpriteObjectTable[n].name, "A.BMP") << c.what;
+    EXPECT_LE(hl::LiveSurfaceCount(), surfaces) << c.what;
+    qzDraw::SetPackFile("TEST.PAK");
+    EXPECT_NE(qzDraw::LoadPack("B.BMP", 1), n) << c.what << ": a later load takes another number";
+  }
+}

@@ -123,5 +123,26 @@ TEST_F(LoadErrors, PriorityCooperationAndTheDevicesOwnFormat) {
   EXPECT_EQ(PrimaryBuffer, 1);
 }
 
+TEST_F(LoadErrors, UnreadableSoundNamesItsFileOnStandardError) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"missing", "SOUND/NONE.WAV", {}},
+      {"not a wave", "SOUND/BAD.WAV", With(Good(), 0, {'R', 'I', 'F', 'X'})},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    if (!c.bytes.empty()) Put(c.file, c.bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(qzSound::LoadObject(c.file, 1), -1) << c.what;
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find(Path(c.file)), std::string::npos) << c.what << ": " << errors;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{NotFound}) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace soundtest

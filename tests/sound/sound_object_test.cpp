@@ -239,5 +239,32 @@ TEST_F(SoundObjects, ReleaseAndSystemSoundBringObjectsBack) {
   EXPECT_EQ(hl::PlayingVoices(), 1);
 }
 
+// A restore with no release before it (the device came back on its own)
+// gives back the buffers it replaces: none of them keeps playing or stays
+// allocated beside the reloaded ones.
+TEST_F(SoundObjects, RestoreWithoutReleaseGivesBackTheOldBuffers) {
+  for (int mixes : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << mixes << " mixes");
+    Restart();
+    const int id = qzSound::LoadObject("SOUND/SQ.WAV", mixes);
+    ASSERT_EQ(id, 0);
+    for (int m = 0; m < mixes; ++m) {
+      qzSound::Play(id, -1);
+      hl::RenderAudioMs(1);
+    }
+    ASSERT_EQ(hl::PlayingVoices(), mixes);
+    qzSound::Restore();
+    EXPECT_EQ(hl::PlayingVoices(), 0) << "an old buffer still plays";
+    int live = 0;
+    for (int b = 0; b < 64; ++b) {
+      hl::VoiceState v;
+      live += hl::GetVoiceState(static_cast<plat::SoundBuffer>(b), v) ? 1 : 0;
+    }
+    EXPECT_EQ(live, mixes) << "only the reloaded buffers exist";
+    qzSound::Play(id, -1);
+    EXPECT_EQ(hl::PlayingVoices(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace soundtest

@@ -138,3 +138,45 @@ TEST_F(WaitTimersTest, BusyWaitUsesTimerElevenAndResetsTheFrameTime) {
   EXPECT_EQ(qzSystem::IsWaitOver(11), 1);
   EXPECT_EQ(FrameDelta, 0.0f);
 }
+
+TEST_F(FrameGate, TimeToNextFrameIsWhatTheGateStillWants) {
+  hl::AdvanceMs(20);
+  ASSERT_EQ(qzSystem::WaitFrame(), 1);
+  struct Case {
+    int64_t sinceFrameUs;
+    int64_t expectedUs;
+  };
+  const Case cases[] = {
+      {0, 16666}, {1, 16665}, {16000, 666}, {16665, 1}, {16666, 0}, {50000, 0},
+  };
+  const int64_t frameAt = hl::NowMicros();
+  for (const Case& c : cases) {
+    hl::SetNowMicros(frameAt + c.sinceFrameUs);
+    const int64_t left = qzSystem::MicrosToNextFrame();
+    EXPECT_EQ(left, c.expectedUs) << "after " << c.sinceFrameUs << " us";
+    // Waking exactly then finds the gate open, never still shut.
+    hl::SetNowMicros(frameAt + c.sinceFrameUs + left);
+    const int64_t saved = FrameTimer.lastFrameTick;
+    EXPECT_EQ(qzSystem::WaitFrame(), 1) << "after " << c.sinceFrameUs << " us";
+    FrameTimer.lastFrameTick = saved;
+  }
+  qzSystem::SetFrameLimiter(0);
+  hl::SetNowMicros(frameAt);
+  EXPECT_EQ(qzSystem::MicrosToNextFrame(), 0) << "an open gate never waits";
+}
+
+TEST(WaitMessageFor, EndsAtTheDeadlineOrAtTheFirstMessage) {
+  hl::ResetAll();
+  const int64_t start = hl::NowMicros();
+  EXPECT_FALSE(plat::WaitMessageFor(5500));
+  EXPECT_EQ(hl::NowMicros() - start, 5500) << "the clock moved to the deadline, not past it";
+  int calls = 0;
+  hl::SetIdleDriver([&] {
+    hl::AdvanceMs(1);
+    if (++calls == 3) plat::PostMessage({plat::Msg::KeyDown, 'A', 0});
+  });
+  const int64_t before = hl::NowMicros();
+  EXPECT_TRUE(plat::WaitMessageFor(100000));
+  EXPECT_EQ(hl::NowMicros() - before, 3000) << "the message ended the wait";
+  hl::SetIdleDriver(nullptr);
+}

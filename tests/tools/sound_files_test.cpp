@@ -58,8 +58,9 @@ TEST(SoundFiles, EffectsArePcmMonoOfTheirLength) {
   struct Case {
     const char* file;
     double shortest, longest;  // seconds
+    int loudest;               // the game mixes both over the music: room left
   };
-  for (const Case& c : {Case{"SHOT.WAV", 0.05, 0.15}, Case{"BOM.WAV", 0.3, 0.5}}) {
+  for (const Case& c : {Case{"SHOT.WAV", 0.05, 0.15, 11000}, Case{"BOM.WAV", 0.3, 0.5, 15000}}) {
     SCOPED_TRACE(c.file);
     const Wav wav = ParseWav(ReadBytes(BinDir() / "SOUND" / c.file));
     ASSERT_EQ(wav.problem, "");
@@ -74,6 +75,7 @@ TEST(SoundFiles, EffectsArePcmMonoOfTheirLength) {
     int peak = 0;
     for (const std::int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 8000) << "audible";
+    EXPECT_LE(peak, c.loudest) << "no headroom left";
     EXPECT_LT(std::abs(wav.samples.front()), 500);
     EXPECT_LT(std::abs(wav.samples.back()), 500);
   }

@@ -11,8 +11,21 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-std::int16_t ToSample(float value) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+// The loudest sample of each effect, as a share of full scale. The game
+// plays a shot and a blast over each other and over the music, so each stays
+// well below full scale: together they still leave room for the music.
+constexpr float kShotPeak = 0.3f;
+constexpr float kBlastPeak = 0.45f;
+
+// Scales the shape so that its loudest sample sits at `peak`.
+std::vector<std::int16_t> ToSamples(const std::vector<float>& shape, float peak) {
+  float loudest = 0;
+  for (float v : shape) loudest = std::max(loudest, std::abs(v));
+  const float gain = loudest > 0 ? peak / loudest : 0.0f;
+  std::vector<std::int16_t> samples(shape.size());
+  for (std::size_t i = 0; i < shape.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(std::lround(shape[i] * gain * 32767.0f));
+  return samples;
 }
 
 // Short ramps at both ends, so the sound neither clicks in nor out.
@@ -25,7 +38,7 @@ float EdgeRamp(std::size_t i, std::size_t count) {
 
 std::vector<std::int16_t> SynthesizeShot() {
   const std::size_t count = kSoundRate / 10;
-  std::vector<std::int16_t> samples(count);
+  std::vector<float> shape(count);
   float phase = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / kSoundRate;
@@ -33,14 +46,14 @@ std::vector<std::int16_t> SynthesizeShot() {
     phase += kTau * frequency / kSoundRate;
     // A sine driven into soft clipping: a square-ish, bright tone.
     const float tone = std::tanh(3.0f * std::sin(phase));
-    samples[i] = ToSample(0.45f * tone * std::exp(-t * 22.0f) * EdgeRamp(i, count));
+    shape[i] = tone * std::exp(-t * 22.0f) * EdgeRamp(i, count);
   }
-  return samples;
+  return ToSamples(shape, kShotPeak);
 }
 
 std::vector<std::int16_t> SynthesizeBlast() {
   const std::size_t count = kSoundRate * 2 / 5;
-  std::vector<std::int16_t> samples(count);
+  std::vector<float> shape(count);
   Random random(std::string_view("BOM"));
   float rumble = 0, phase = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -50,10 +63,9 @@ std::vector<std::int16_t> SynthesizeBlast() {
     rumble += smoothing * (random.Range(-1.0f, 1.0f) - rumble);
     phase += kTau * (90.0f - 50.0f * t) / kSoundRate;
     const float thump = std::sin(phase) * std::exp(-t * 9.0f);
-    const float value = (1.6f * rumble * std::exp(-t * 7.0f) + 0.5f * thump) * EdgeRamp(i, count);
-    samples[i] = ToSample(0.8f * value);
+    shape[i] = (1.6f * rumble * std::exp(-t * 7.0f) + 0.5f * thump) * EdgeRamp(i, count);
   }
-  return samples;
+  return ToSamples(shape, kBlastPeak);
 }
 
 }  // namespace assetmaker

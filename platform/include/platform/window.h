@@ -54,6 +54,10 @@ void MinimiseMainWindow();
 // post their notifications this way).
 bool PeekMessage(Message& out);
 void WaitMessage();
+// Blocks until a message waits or `micros` microseconds have passed, whichever
+// comes first; returns whether a message waits. The processor is given away
+// meanwhile.
+bool WaitMessageFor(int64_t micros);
 void PostMessage(const Message& m);
 void PostQuitMessage(int exitCode);
 // Calls the registered window procedure (the program's DispatchMessage).

@@ -27,6 +27,9 @@ void SetCalendarTime(std::time_t t);
 // advances the clock by 1 ms, so a running loop always makes progress.
 using IdleDriver = std::function<void()>;
 void SetIdleDriver(IdleDriver driver);
+// PeekMessage calls that found the queue empty even after the driver ran:
+// each is one turn of a loop that had nothing to do.
+int EmptyPeeks();
 // Messages dispatched to the window procedure so far.
 std::vector<Message> DispatchedMessages();
 

@@ -21,6 +21,16 @@ std::vector<int16_t> RenderAudioMs(int64_t ms);
 // Everything mixed since the last take (at most the last minute).
 std::vector<int16_t> TakeMixedAudio();
 
+// How many output samples (left and right counted apart) were mixed since
+// the last take, and how many of them sat at full scale, where a louder mix
+// would have been cut off.
+struct OutputLevels {
+  int64_t samples = 0;
+  int64_t fullScaleSamples = 0;
+  int peak = 0;  // the loudest sample's size
+};
+OutputLevels TakeOutputLevels();
+
 // Without a device the sound device cannot be created (default: available).
 void SetSoundDeviceAvailable(bool available);
 bool SoundDeviceOpen();

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server with a window manager:
+# - a second copy brings back a minimised first copy;
+# - an error box stands in front of the full-screen game, and the file that
+#   could not be read is named on standard error.
+set -u
+exe=$(readlink -f "$1")
+for tool in Xvfb xdotool xprop xwininfo openbox; do
+  command -v $tool >/dev/null || { echo "$tool missing (scripts/install-deps)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill $wm_pid $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+# Waits up to 10 s for a window whose name is $1; prints its id.
+find_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1)
+    [ -n "$id" ] && { printf '%d\n' "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+state_of() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ {print $3}'; }
+quit_game() {
+  xdotool key --window "$1" Escape 2>/dev/null
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  wait $pid
+  local code=$?
+  pid=""
+  return $code
+}
+
+cd "$work"
+"$exe" >"$work/first.log" 2>&1 &
+pid=$!
+win=$(find_window "Zor Vadin") || { echo "no game window"; cat "$work/first.log"; exit 1; }
+sleep 1
+xdotool windowminimize --sync "$win"
+for _ in $(seq 30); do [ "$(state_of "$win")" = "Iconic" ] && break; sleep 0.1; done
+[ "$(state_of "$win")" = "Iconic" ] || { echo "could not minimise the game (state $(state_of "$win"))"; exit 1; }
+timeout 10 "$exe" >/dev/null 2>&1
+for _ in $(seq 50); do [ "$(state_of "$win")" = "Normal" ] && break; sleep 0.1; done
+if [ "$(state_of "$win")" != "Normal" ]; then
+  echo "the second copy left the first one minimised"; exit 1
+fi
+echo "a second copy brought back the minimised first copy"
+quit_game "$win" || { echo "the game did not quit cleanly"; exit 1; }
+
+# A program folder with one picture missing.
+mkdir -p "$work/game/IMAGE"
+cp "$exe" "$work/game/"
+bin=$(dirname "$exe")
+ln -s "$bin/SOUND" "$work/game/SOUND"
+ln -s "$bin/MIDI" "$work/game/MIDI"
+for f in "$bin"/IMAGE/*; do ln -s "$f" "$work/game/IMAGE/"; done
+rm "$work/game/IMAGE/TITLEC.BMP"
+"$work/game/$(basename "$exe")" >"$work/box.log" 2>&1 &
+pid=$!
+box=$(find_window "エラー発生") || { echo "no error box"; cat "$work/box.log"; exit 1; }
+win=$(find_window "Zor Vadin")
+sleep 1
+top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk -F'# ' '{print $2}' | tr ',' '\n' | tail -1 | tr -d ' ')
+if [ "$((top))" != "$box" ]; then
+  echo "the box is not in front: top window $top, box $box"; exit 1
+fi
+echo "the error box stands in front of the game"
+grep -q "IMAGE/TITLEC.BMP" "$work/box.log" || { echo "the missing file is not named:"; cat "$work/box.log"; exit 1; }
+echo "standard error names the missing file"
+xdotool key --window "$box" Return 2>/dev/null
+for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
+xwininfo -id "$box" >/dev/null 2>&1 && { echo "Return did not close the box"; exit 1; }
+quit_game "$win" || { echo "the game did not quit cleanly after its box"; exit 1; }
+echo "1 passed, 0 failed"
