@@ -23,6 +23,11 @@ export XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$work"
+# A high score from an earlier run: Esc on the title must write it back.
+mkdir -p SCORE
+{ printf '351750'; head -c 249 /dev/zero; } > SCORE/score.dat
+# The save writes a new file and renames it over the old one.
+old_inode=$(stat -c %i SCORE/score.dat)
 "$exe" >"$work/first.log" 2>&1 &
 pid=$!
 win=""
@@ -78,5 +83,9 @@ wait $pid
 code=$?
 echo "exit code after Esc: $code"
 [ $code -eq 0 ] || { cat "$work/first.log"; exit 1; }
-[ -f "$work/SCORE/score.dat" ] || { echo "Esc did not save the high score"; exit 1; }
+[ -f "$work/SCORE/score.dat" ] && [ "$(stat -c %i "$work/SCORE/score.dat")" != "$old_inode" ] ||
+  { echo "Esc did not save the high score"; exit 1; }
+saved=$(tr -d '\0' < "$work/SCORE/score.dat")
+[ "$saved" = "351750" ] || { echo "the file held 351750 and now holds $saved"; exit 1; }
+[ "$(stat -c %s "$work/SCORE/score.dat")" = "255" ] || { echo "the score file is not 255 bytes"; exit 1; }
 echo "1 passed, 0 failed"
