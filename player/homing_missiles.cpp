@@ -27,6 +27,7 @@ constexpr float kRestAngle = -3 * kPi / 180;
 constexpr float kClockRate = 30;
 constexpr int kPoints = 300;
 constexpr int kPicture = 20;
+constexpr int kHardest = 3;
 // Missiles home on the point 20 pixels in from the mark's corner, and reach
 // it anywhere in the 40 x 40 window from the mark's corner.
 constexpr int kAimInset = 20;
@@ -181,6 +182,10 @@ void Missiles_LaunchAll() {
 #define ZV_LAUNCH(name) Missile##name##_Launch();
   ZV_MISSILE_SWARMS(ZV_LAUNCH)
 #undef ZV_LAUNCH
+}
+
+void Missiles_LaunchAtHardest() {
+  if (Difficulty == kHardest) Missiles_LaunchAll();
 }
 
 void Missiles_UpdateAll() {
