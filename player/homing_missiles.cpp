@@ -27,6 +27,7 @@ constexpr float kRestAngle = -3 * kPi / 180;
 constexpr float kClockRate = 30;
 constexpr int kPoints = 300;
 constexpr int kPicture = 20;
+constexpr int kHardest = 3;
 // Missiles home on the point 20 pixels in from the mark's corner, and reach
 // it anywhere in the 40 x 40 window from the mark's corner.
 constexpr int kAimInset = 20;
@@ -58,10 +59,16 @@ struct SwarmRow {
   void (*hit)(int slot);
 };
 
-const SwarmRow kSzak6L{Szak6LMissiles, Szak6LMissileCounters, Szak6L, Szak6LLockOnTargets, -1, kPi, Szak6L_Hit};
-const SwarmRow kSzak6R{Szak6RMissiles, Szak6RMissileCounters, Szak6R, Szak6RLockOnTargets, 1, 0, Szak6R_Hit};
-const SwarmRow kSzak13L{Szak13LMissiles, Szak13LMissileCounters, Szak13L, Szak13LLockOnTargets, -1, 0, Szak13L_Hit};
-const SwarmRow kSzak13R{Szak13RMissiles, Szak13RMissileCounters, Szak13R, Szak13RLockOnTargets, 1, 0, Szak13R_Hit};
+constexpr float kLeft = -1, kRight = 1;
+#define ZV_SWARM(name) \
+  .missiles = name##Missiles, .counters = name##MissileCounters, .targets = name, .marks = name##LockOnTargets
+
+// Every start of a Szak6L missile turns its heading half a circle.
+const SwarmRow kSzak6L{ZV_SWARM(Szak6L), .side = kLeft, .launchTurn = kPi, .hit = Szak6L_Hit};
+const SwarmRow kSzak6R{ZV_SWARM(Szak6R), .side = kRight, .launchTurn = 0, .hit = Szak6R_Hit};
+const SwarmRow kSzak13L{ZV_SWARM(Szak13L), .side = kLeft, .launchTurn = 0, .hit = Szak13L_Hit};
+const SwarmRow kSzak13R{ZV_SWARM(Szak13R), .side = kRight, .launchTurn = 0, .hit = Szak13R_Hit};
+#undef ZV_SWARM
 
 void Rest(HomingMissile& m) {
   m.active = 0;
@@ -175,6 +182,10 @@ void Missiles_LaunchAll() {
 #define ZV_LAUNCH(name) Missile##name##_Launch();
   ZV_MISSILE_SWARMS(ZV_LAUNCH)
 #undef ZV_LAUNCH
+}
+
+void Missiles_LaunchAtHardest() {
+  if (Difficulty == kHardest) Missiles_LaunchAll();
 }
 
 void Missiles_UpdateAll() {

@@ -35,6 +35,9 @@ ZV_MISSILE_SWARMS(ZV_DECLARE_SWARM)
 
 // The four schedules and the four updates, each in the swarms' order.
 void Missiles_LaunchAll();
+// The schedules as the stages that launch missiles run them: only at the
+// hardest difficulty.
+void Missiles_LaunchAtHardest();
 void Missiles_UpdateAll();
 
 // The per-stage reset's parts: the twelve launch counters to 0, and every

@@ -42,6 +42,18 @@ TEST_F(Missiles, AStreamStartsMissilesOneToFourteenEvery140Frames) {
   for (int t : {0, 2}) EXPECT_EQ(Szak13LMissileCounters[t], 0) << "an empty slot's cycle stands";
 }
 
+TEST_F(Missiles, OnlyTheHardestDifficultyLaunches) {
+  for (int difficulty : {1, 3}) {
+    Game_ResetStages();
+    Difficulty = difficulty;
+    Szak6L[0].active = Szak6R[1].active = Szak13L[2].active = Szak13R[0].active = 1;
+    Missiles_LaunchAtHardest();
+    const int started = Szak6LMissiles[0][1].active + Szak6RMissiles[1][1].active + Szak13LMissiles[2][1].active +
+                        Szak13RMissiles[0][1].active;
+    EXPECT_EQ(started, difficulty == 3 ? 4 : 0) << "difficulty " << difficulty;
+  }
+}
+
 TEST_F(Missiles, AFlyingMissileIsNotRestartedAndAnEmptySlotPausesItsCycle) {
   Szak6R[0].active = 1;
   MissileSzak6R_Launch();
