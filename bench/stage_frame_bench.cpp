@@ -17,7 +17,6 @@
 #include "player/lock_lasers_family.h"
 #include "player/player_state.h"
 #include "stages/common/boss_list.h"
-#include "stages/stage1/sc2_boss_sets.h"
 
 namespace {
 
@@ -109,23 +108,17 @@ static void BM_Sc2StageFrameBossFightLasersAndMissiles(benchmark::State& state) 
 }
 BENCHMARK(BM_Sc2StageFrameBossFightLasersAndMissiles)->Unit(benchmark::kMicrosecond);
 
-// The same fight with every set of the boss in play: the attack counter
-// walks the whole cycle in steps of 7, so every window opens in turn, the
-// mode flag opens the windows play never opens, and the sets no window
-// calls are launched by hand.
+// The same fight with every set the schedule launches in play: the attack
+// counter walks the whole cycle in steps of 7, so every window opens in
+// turn, and the Difficulty and the mode flag open the conditional windows.
 static void BM_Sc2StageFrameEveryBossSet(benchmark::State& state) {
   StartBossFight();
   Difficulty = 3;
   ModeFlagB = 1;
-  constexpr void (*kUnscheduled[])() = {Sc2Vall20A_Spawn,   Sc2Val12A_Spawn,    Sc2Val12B_Spawn,
-                                        Sc2Val12C_Spawn,    Sc2Val20241G_Spawn, Sc2Val20241H_Spawn,
-                                        Sc2Val20241I_Spawn, Sc2Val20241J_Spawn, Sc2Val20241K_Spawn,
-                                        Sc2Val20241L_Spawn};
   BossState& boss = *Boss_OfScene(2)->state;
   int frame = 0;
   for (auto _ : state) {
     boss.attackCounter = frame * 7 % 4300;
-    for (auto spawn : kUnscheduled) spawn();
     BossFightFrame();
     ++frame;
   }

@@ -11,8 +11,8 @@
 constexpr int SplitDropMaxRecords = 4;
 
 struct SplitDropSet {
-  ShotRecord* records;
-  int count;            // 2, 3 or 4
+  ShotRecord* records = nullptr;
+  int count = 0;  // 2, 3 or 4
   BulletOwner owner;  // the shots leave from its corner, read at each launch
   float muzzleX, muzzleY;
   float fallSpeed;
@@ -22,6 +22,15 @@ struct SplitDropSet {
   const int* picture;  // a SpriteAssets number, read when drawn
   bool animated;       // a strip of 16 cells; else one still cell
 };
+
+// A set's row over its records, all of which it launches.
+template <int Count>
+constexpr SplitDropSet SplitDropOver(ShotRecord (&records)[Count], SplitDropSet row) {
+  static_assert(Count >= 2 && Count <= SplitDropMaxRecords);
+  row.records = records;
+  row.count = Count;
+  return row;
+}
 
 // Every free record starts at the muzzle; flying ones are left alone.
 void SplitDrop_Spawn(const SplitDropSet& set);

@@ -16,7 +16,7 @@ constexpr int VRowMaxColumns = 7;
 enum class VRowLook { Flat, CellPerColumn };
 
 struct VRowSet {
-  ShotRecord* records;
+  ShotRecord* records = nullptr;
   int volleys, columns;
   BulletOwner owner;  // the shots leave from its corner, read at each launch
   int period;
@@ -32,6 +32,15 @@ struct VRowSet {
   VRowLook look;
   DropBlit blit;
 };
+
+// A set's row over its records, which must fill its volleys exactly (a
+// mismatch does not compile).
+template <int Count>
+constexpr VRowSet VRowOver(ShotRecord (&records)[Count], VRowSet row) {
+  if (Count != row.volleys * row.columns) throw "the records do not fill the volleys";
+  row.records = records;
+  return row;
+}
 
 // Steps every counter (back to 0 on reaching the period, before the tests),
 // then starts each record whose volley's tick has come.

@@ -18,55 +18,55 @@ constexpr int kVall20GHTicks[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}
 // Two V rows from points symmetric about the centre line, drifting towards
 // each other, so their volleys cross below the boss; the bomb spares them.
 ShotRecord Sc2Vall20C[30];
-constinit const VRowSet Sc2Vall20CSet{
-    .records = Sc2Vall20C, .volleys = 10, .columns = 3,
+constinit const VRowSet Sc2Vall20CSet = VRowOver(Sc2Vall20C, {
+    .volleys = 10, .columns = 3,
     .owner = BossOwner(Sc2BossState),
     .period = 800, .ticks = kVall20Ticks, .launchX = 90,
     .rowY = {90, 113, 120}, .drift = {10, 20, 30}, .fallSpeed = 120,
     .bombClear = false, .box = kSmallShotBox,
-    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Keyed};
+    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Keyed});
 ZV_V_ROW_OPERATIONS(Sc2Vall20C)
 
 ShotRecord Sc2Vall20D[30];
-constinit const VRowSet Sc2Vall20DSet{
-    .records = Sc2Vall20D, .volleys = 10, .columns = 3,
+constinit const VRowSet Sc2Vall20DSet = VRowOver(Sc2Vall20D, {
+    .volleys = 10, .columns = 3,
     .owner = BossOwner(Sc2BossState),
     .period = 800, .ticks = kVall20Ticks, .launchX = 330,
     .rowY = {90, 113, 120}, .drift = {-10, -20, -30}, .fallSpeed = 120,
     .bombClear = false, .box = kSmallShotBox,
-    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Keyed};
+    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Keyed});
 ZV_V_ROW_OPERATIONS(Sc2Vall20D)
 
 // Seven columns fanning out from one point, each its own cell of VAL404.
 ShotRecord Sc2Val404A[35];
-constinit const VRowSet Sc2Val404ASet{
-    .records = Sc2Val404A, .volleys = 5, .columns = 7,
+constinit const VRowSet Sc2Val404ASet = VRowOver(Sc2Val404A, {
+    .volleys = 5, .columns = 7,
     .owner = BossOwner(Sc2BossState),
     .period = 140, .ticks = kVal404Ticks, .launchX = 200,
     .rowY = {154, 183, 194, 200, 194, 183, 154}, .drift = {-30, -20, -10, 0, 10, 20, 30}, .fallSpeed = 200,
     .bombClear = true, .box = {-10, 30, 0, 30},
-    .picture = &SpriteAssets::VAL404, .cellSize = 40, .look = VRowLook::CellPerColumn, .blit = DropBlit::Add};
+    .picture = &SpriteAssets::VAL404, .cellSize = 40, .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc2Val404A)
 
 // Complete sets that no frame launches, moves or draws.
 ShotRecord Sc2Vall20G[50];
-constinit const VRowSet Sc2Vall20GSet{
-    .records = Sc2Vall20G, .volleys = 10, .columns = 5,
+constinit const VRowSet Sc2Vall20GSet = VRowOver(Sc2Vall20G, {
+    .volleys = 10, .columns = 5,
     .owner = BossOwner(Sc2BossState),
     .period = 340, .ticks = kVall20GHTicks, .launchX = 150,
     .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 130,
     .bombClear = true, .box = kSmallShotBox,
-    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Add};
+    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc2Vall20G)
 
 ShotRecord Sc2Vall20H[50];
-constinit const VRowSet Sc2Vall20HSet{
-    .records = Sc2Vall20H, .volleys = 10, .columns = 5,
+constinit const VRowSet Sc2Vall20HSet = VRowOver(Sc2Vall20H, {
+    .volleys = 10, .columns = 5,
     .owner = BossOwner(Sc2BossState),
     .period = 340, .ticks = kVall20GHTicks, .launchX = 270,
     .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 130,
     .bombClear = true, .box = kSmallShotBox,
-    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Add};
+    .picture = &SpriteAssets::VALL20, .cellSize = 20, .look = VRowLook::Flat, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc2Vall20H)
 
 // The arms cover the outer 150 pixels of each side of the boss.
@@ -130,22 +130,22 @@ ZV_DROP_PAIR_BOSS_OPERATIONS(Sc2Vall20F)
 
 // Split drops from one point under the boss; nothing launches them.
 ShotRecord Sc2Val12A[2];
-constinit const SplitDropSet Sc2Val12ASet{
-    .records = Sc2Val12A, .count = 2, .owner = BossOwner(Sc2BossState),
+constinit const SplitDropSet Sc2Val12ASet = SplitDropOver(Sc2Val12A, {
+    .owner = BossOwner(Sc2BossState),
     .muzzleX = 212, .muzzleY = 200, .fallSpeed = 190, .rateA = 30, .rateB = 0,
-    .picture = &SpriteAssets::VAL12, .animated = false};
+    .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc2Val12A)
 
 ShotRecord Sc2Val12B[3];
-constinit const SplitDropSet Sc2Val12BSet{
-    .records = Sc2Val12B, .count = 3, .owner = BossOwner(Sc2BossState),
+constinit const SplitDropSet Sc2Val12BSet = SplitDropOver(Sc2Val12B, {
+    .owner = BossOwner(Sc2BossState),
     .muzzleX = 212, .muzzleY = 200, .fallSpeed = 220, .rateA = 23, .rateB = 0,
-    .picture = &SpriteAssets::VAL12, .animated = false};
+    .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc2Val12B)
 
 ShotRecord Sc2Val12C[4];
-constinit const SplitDropSet Sc2Val12CSet{
-    .records = Sc2Val12C, .count = 4, .owner = BossOwner(Sc2BossState),
+constinit const SplitDropSet Sc2Val12CSet = SplitDropOver(Sc2Val12C, {
+    .owner = BossOwner(Sc2BossState),
     .muzzleX = 212, .muzzleY = 200, .fallSpeed = 260, .rateA = 7, .rateB = 20,
-    .picture = &SpriteAssets::VAL12, .animated = false};
+    .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc2Val12C)

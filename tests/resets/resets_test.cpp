@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "boss_sets_table.h"
 #include "resets_fixture.h"
 
 using namespace resets;
@@ -20,16 +19,11 @@ TEST_F(Resets, NewGameResetStartsAFreshGame) {
 }
 
 // The stage-content reset touches only the bosses: the families and the
-// shots are the common reset's, and its only random draws are the cells of
-// the bosses' sets.
+// shots are the common reset's. Its random draws, the cells of the bosses'
+// sets, are checked with those sets.
 TEST_F(Resets, StageContentResetPutsTheBossesBackOnly) {
-  qzRandom::Seed(5);
-  for (int i = 0; i < Sc2BossSetRecords(); ++i) qzRandom::Next();
-  const int expected = qzRandom::Next();
-  qzRandom::Seed(5);
   Game_ResetStageContent();
   ExpectBossesAtStart();
-  EXPECT_EQ(qzRandom::Next(), expected);
   EXPECT_EQ(Szak10[0].active, 1);
   EXPECT_EQ(MainShots[5].active, 1);
   EXPECT_EQ(StageClock, 950.5f);

@@ -7,6 +7,7 @@
 
 #include "app/script_runner.h"
 #include "game/resets.h"
+#include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "player/player_state.h"
 #include "stages/common/boss_list.h"
@@ -124,4 +125,34 @@ TEST_F(Stage1Frame, ContinuePromptAnswers) {
   EXPECT_EQ(Score, 0);
   EXPECT_EQ(PlayerAlive, 1);
   EXPECT_EQ(PlayerRespawn, 1);
+}
+
+// After the time line the ship standing still under the boss is safe until
+// the boss's attacks begin; once they run (hp below 1010) they hit it, at
+// both Difficulty levels of play.
+TEST_F(Stage1Frame, TheBossAttacksHitAShipStandingUnderIt) {
+  RunFrames(1);
+  struct Case {
+    int difficulty;
+    float hp;
+    bool hit;
+  } cases[] = {{1, 1020, false}, {3, 1020, false}, {1, 1000, true}, {3, 1000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "Difficulty " << c.difficulty << " hp " << c.hp);
+    Game_ResetStages();
+    Difficulty = c.difficulty;
+    NoDeath = 0;
+    StageClock = 1400;  // after the time line's last window
+    Sc2BossState.pathTimer = 140;
+    Sc2BossState.hp = c.hp;
+    PlayerX = static_cast<float>(FieldX(370));
+    PlayerY = static_cast<float>(BottomY(520));
+    bool hit = false;
+    for (int f = 0; f < 20 * 60 && !hit; ++f) {
+      RunFrames(1);
+      hit = PlayerAlive == 0;
+    }
+    EXPECT_EQ(hit, c.hit);
+  }
+  Difficulty = 0;
 }

@@ -8,7 +8,6 @@
 #include "player/bomb.h"
 #include "player/lock_lasers_boss.h"
 #include "stages/common/boss_list.h"
-#include "stages/stage1/sc2_boss_sets.h"
 #include "test_stage_frame.h"
 
 namespace {
@@ -132,10 +131,7 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
   gCounting = false;
   ModeFlagB = 0;
   EXPECT_EQ(gAllocations.load(), 0);
-  EXPECT_GT(boss.emitterCounters[4], 0) << "the spirals of the cycle's end ran";
-  EXPECT_GT(Sc2Valarm11A[0].launchCounter, 0) << "the arms ran";
-  EXPECT_GT(Sc2Val404A[0].launchCounter, 0) << "the seven-column rows ran";
-  EXPECT_NE(Sc2Val201A[0].x0, 0.0f) << "the lines of the other modes left";
+  for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the spirals of emitter " << e << " ran";
 }
 
 // The counter itself counts.

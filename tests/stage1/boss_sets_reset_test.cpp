@@ -1,14 +1,20 @@
 // The stage-content reset parks every record of the first boss's sets, set
 // after set in the reset's order, drawing each record's animation cell from
 // the random sequence the common reset seeded.
-#include <cmath>
+#include <numbers>
 
 #include "boss_sets_table.h"
-#include "resets_fixture.h"
+#include "engine/qz_random.h"
+#include "game/resets.h"
+#include "support/game_fixture.h"
 
 using namespace resets;
 
 namespace {
+
+constexpr float kParkedAngle = -3 * std::numbers::pi_v<float> / 180;
+
+using BossSetsReset = GameFixture;
 
 void ScrambleBossSets() {
   for (const BossSetRef& s : Sc2BossSetsInResetOrder())
@@ -25,9 +31,7 @@ std::vector<int> Cells() {
   return cells;
 }
 
-}  // namespace
-
-TEST_F(Resets, BossSetsAreParkedWithTheirCellsDrawnInTheResetsOrder) {
+TEST_F(BossSetsReset, EveryRecordIsParkedWithItsCellDrawnInTheResetsOrder) {
   ScrambleBossSets();
   qzRandom::Seed(77);
   std::vector<int> expected;
@@ -58,7 +62,7 @@ TEST_F(Resets, BossSetsAreParkedWithTheirCellsDrawnInTheResetsOrder) {
 }
 
 // The same seed lays out the same cells; another seed other cells.
-TEST_F(Resets, BossSetCellsFollowTheSeed) {
+TEST_F(BossSetsReset, TheCellsFollowTheSeed) {
   qzRandom::Seed(5);
   Game_ResetStageContent();
   const std::vector<int> first = Cells();
@@ -70,3 +74,5 @@ TEST_F(Resets, BossSetCellsFollowTheSeed) {
   Game_ResetStageContent();
   EXPECT_NE(Cells(), first);
 }
+
+}  // namespace
