@@ -213,7 +213,7 @@ TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneKeepsItsNumberReserved) {
   EXPECT_NE(later, n);
   qzDraw::Clear();
   qzDraw::Blit(0, 0, n, 0, 0, 6, 5);
-  EXPECT_EQ(Pixel(BackBuffer, 3, 2), 0) << "the lost picture draws nothing, not the later one";
+  EXPECT_EQ(PixelAt(BackBuffer, 3, 2), 0) << "the lost picture draws nothing, not the later one";
   qzDraw::Restore();  // a second restore passes the empty record by
   EXPECT_EQ(BoxTexts().size(), 1u);
 }

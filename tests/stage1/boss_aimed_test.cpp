@@ -185,7 +185,7 @@ class BossAimedDraw : public BulletDrawTest {
   static std::vector<uint16_t> Area(int x, int y, int size) {
     std::vector<uint16_t> pixels;
     for (int v = 0; v < size; ++v)
-      for (int u = 0; u < size; ++u) pixels.push_back(PixelOf(BackBuffer, x + u, y + v));
+      for (int u = 0; u < size; ++u) pixels.push_back(PixelAt(BackBuffer, x + u, y + v));
     return pixels;
   }
 };
