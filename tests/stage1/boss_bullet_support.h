@@ -3,9 +3,13 @@
 // no time passing.
 #pragma once
 
-#include "bullets_more/bullet_test_support.h"
+#include <vector>
+
+#include "engine/qz_random.h"
+#include "game/sprite_assets.h"
 #include "stages/stage1/sc2_boss.h"
 #include "stages/stage1/sc2_boss_sets.h"
+#include "support/bullet_fixture.h"
 
 namespace enemytest {
 
