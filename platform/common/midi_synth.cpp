@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/common/midi_smf.h"
+
 namespace plat::midi {
 
 std::string FindSoundFont() {
@@ -70,7 +72,7 @@ bool Synth::NewPlayer() {
 
 bool Synth::SetSong(std::vector<uint8_t> song, int64_t lengthMicros) {
   song_ = std::move(song);
-  lengthFrames_ = lengthMicros * rate_ / 1000000;
+  lengthFrames_ = std::clamp<int64_t>(lengthMicros, 0, MaxSongMicros) * rate_ / 1000000;
   return NewPlayer();
 }
 
