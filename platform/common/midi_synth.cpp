@@ -41,6 +41,9 @@ bool Synth::Load(uint32_t rate, const std::string& soundFont) {
   if (!settings_) return false;
   fluid_settings_setnum(settings_, "synth.sample-rate", rate);
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+  // Only the samples of the instruments a song selects are read, when it
+  // selects them: the whole General MIDI font would hold well over 100 MB.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (!synth_ || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
     if (synth_) delete_fluid_synth(synth_);
