@@ -217,7 +217,23 @@ std::unique_ptr<Surface> MakeSurface(int width, int height, const PixelMasks& ma
   return s;
 }
 
+void Unshare(Surface& surface) {
+  if (Surface* borrower = surface.lentTo) {
+    // Someone's picture is in this memory: it goes home before the memory changes.
+    std::memcpy(borrower->memory.get(), surface.memory.get(),
+                static_cast<size_t>(surface.pitch) * surface.height * 2);
+    borrower->contentIn = nullptr;
+    surface.lentTo = nullptr;
+  }
+  if (Surface* holder = surface.contentIn) {
+    std::memcpy(surface.memory.get(), holder->memory.get(), static_cast<size_t>(surface.pitch) * surface.height * 2);
+    holder->lentTo = nullptr;
+    surface.contentIn = nullptr;
+  }
+}
+
 void MarkSurfaceLost(Surface& surface) {
+  Unshare(surface);
   surface.lost = true;
   surface.Touch();
   // Whatever was there is gone; a pattern that no picture has makes code
@@ -238,6 +254,7 @@ DisplayResult RestoreSurface(Surface* surface) {
 
 DisplayResult SetColorKey(Surface* surface, uint16_t low, uint16_t high) {
   if (!surface) return DisplayResult::Failed;
+  Unshare(*surface);
   surface->Touch();
   surface->hasKey = true;
   surface->keyLow = std::min(low, high);
@@ -262,10 +279,24 @@ DisplayResult BltFast(Surface* destination, int x, int y, Surface* source, const
   const int h = sourceRect.bottom - sourceRect.top;
   if (w == 0 || h == 0) return DisplayResult::Ok;
   if (!Inside(*destination, Rect{x, y, x + w, y + h})) return DisplayResult::Failed;
-  // Whole rows between surfaces of one pitch (the present): one block copy,
-  // padding included.
-  if (!keyed && destination != source && x == 0 && sourceRect.left == 0 && w == source->width &&
-      w == destination->width && source->pitch == destination->pitch) {
+  Unshare(*source);
+  Unshare(*destination);
+  const bool wholeRows = !keyed && destination != source && x == 0 && sourceRect.left == 0 &&
+                         w == source->width && w == destination->width && source->pitch == destination->pitch;
+  if (wholeRows && y == 0 && sourceRect.top == 0 && h == source->height && h == destination->height &&
+      source->masks.red == destination->masks.red && source->masks.green == destination->masks.green &&
+      source->masks.blue == destination->masks.blue) {
+    // The whole surface (the present): the memories change places; the
+    // source's picture is copied back only if it is used before it is
+    // cleared whole.
+    destination->Touch();
+    std::swap(destination->memory, source->memory);
+    source->contentIn = destination;
+    destination->lentTo = source;
+    return DisplayResult::Ok;
+  }
+  // Whole rows between surfaces of one pitch: one block copy, padding included.
+  if (wholeRows) {
     destination->Touch();
     std::memcpy(destination->Row(y), source->Row(sourceRect.top), static_cast<size_t>(source->pitch) * h * 2);
     return DisplayResult::Ok;
@@ -302,6 +333,8 @@ DisplayResult BltStretch(Surface* destination, const Rect& destRect, Surface* so
     return DisplayResult::Failed;
   }
   if (source == destination) return DisplayResult::Failed;
+  Unshare(*source);
+  Unshare(*destination);
   destination->Touch();
   const bool useKey = keyed && source->hasKey;
   for (int y = visible.top; y < visible.bottom; ++y) {
@@ -334,6 +367,13 @@ DisplayResult ColorFill(Surface* destination, const Rect& rect, uint16_t pixel) 
   if (destination->Busy() || !Inside(*destination, rect)) return DisplayResult::Failed;
   destination->Touch();
   const int w = rect.right - rect.left;
+  if (w == destination->width && rect.top == 0 && rect.bottom == destination->height &&
+      destination->contentIn) {
+    // The picture shared away is overwritten whole: no need to fetch it.
+    destination->contentIn->lentTo = nullptr;
+    destination->contentIn = nullptr;
+  }
+  Unshare(*destination);
   if (w == destination->width && rect.bottom > rect.top) {
     // Whole rows (the clear of every frame): one fill, padding included.
     FillRow(destination->Row(rect.top), destination->pitch * (rect.bottom - rect.top), pixel);
@@ -347,6 +387,7 @@ DisplayResult LockSurface(Surface* surface, LockedSurface* out) {
   if (!surface || !out) return DisplayResult::Failed;
   if (surface->lost) return DisplayResult::SurfaceLost;
   if (surface->Busy()) return DisplayResult::Failed;
+  Unshare(*surface);
   surface->Touch();
   surface->locked = true;
   out->pixels = surface->memory.get();

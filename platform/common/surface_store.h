@@ -43,6 +43,13 @@ struct Surface {
   uint64_t pixelVersion = 1;
   uint64_t keyedCopyVersion = 0;
   std::unique_ptr<OpaqueRuns> runs;
+  // A whole-surface copy between surfaces of one size and layout (the
+  // present) hands the source's memory to the destination instead of copying
+  // it; the source's picture then lives in `contentIn` until the source is
+  // next used, and is copied back only if that use is not a clear of the
+  // whole surface. `lentTo` is the other end of the link.
+  Surface* contentIn = nullptr;
+  Surface* lentTo = nullptr;
 
   uint16_t* Row(int y) { return memory.get() + static_cast<size_t>(y) * pitch; }
   const uint16_t* Row(int y) const { return memory.get() + static_cast<size_t>(y) * pitch; }
@@ -80,5 +87,9 @@ DisplayResult CopyToPrimary(Surface* primary, const Rect& destRect, Surface* bac
 // The surface's memory is gone: its content becomes undefined until it is
 // restored and drawn again.
 void MarkSurfaceLost(Surface& surface);
+
+// Ends any sharing of the surface's picture (see Surface::contentIn) before
+// its memory is read or written directly.
+void Unshare(Surface& surface);
 
 }  // namespace plat
