@@ -96,6 +96,30 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
   return std::fopen(p.c_str(), mode);
 }
 
+bool ReadFileCapped(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  std::FILE* f = OpenFile(path, "rb");
+  if (!f) return false;
+  uint8_t buf[65536];
+  std::size_t n;
+  bool fits = true;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (n > maxBytes - bytes.size()) {
+      fits = false;
+      break;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (!fits || failed) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return false;
+  }
+  return true;
+}
+
 void SetCommandLine(int argc, char** argv) {
   std::string line;
   for (int i = 0; i < argc; ++i) {

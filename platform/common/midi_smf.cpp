@@ -158,18 +158,15 @@ bool ParseSong(const uint8_t* bytes, std::size_t size, SongInfo& out) {
   }
   out.format = format;
   out.tracks = tracks;
-  out.lengthMicros = static_cast<int64_t>(micros);
+  // Tick counts and tempos are bounded, so the double is finite; only its
+  // conversion needs the bound.
+  out.lengthMicros = micros < static_cast<double>(MaxSongMicros) ? static_cast<int64_t>(micros) : MaxSongMicros;
   return true;
 }
 
 bool ReadSongFile(const std::string& path, std::vector<uint8_t>& bytes, SongInfo& out) {
-  bytes.clear();
-  std::FILE* f = OpenFile(path, "rb");
-  if (!f) return false;
-  uint8_t buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-  std::fclose(f);
+  out = {};
+  if (!ReadFileCapped(path, MaxSongFileBytes, bytes)) return false;
   return ParseSong(bytes.data(), bytes.size(), out);
 }
 

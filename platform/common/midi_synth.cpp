@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/common/midi_smf.h"
+
 namespace plat::midi {
 
 std::string FindSoundFont() {
@@ -39,6 +41,9 @@ bool Synth::Load(uint32_t rate, const std::string& soundFont) {
   if (!settings_) return false;
   fluid_settings_setnum(settings_, "synth.sample-rate", rate);
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+  // Only the samples of the instruments a song selects are read, when it
+  // selects them: the whole General MIDI font would hold well over 100 MB.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (!synth_ || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
     if (synth_) delete_fluid_synth(synth_);
@@ -70,7 +75,7 @@ bool Synth::NewPlayer() {
 
 bool Synth::SetSong(std::vector<uint8_t> song, int64_t lengthMicros) {
   song_ = std::move(song);
-  lengthFrames_ = lengthMicros * rate_ / 1000000;
+  lengthFrames_ = std::clamp<int64_t>(lengthMicros, 0, MaxSongMicros) * rate_ / 1000000;
   return NewPlayer();
 }
 

@@ -47,6 +47,8 @@ bool Inside(int width, int height, const Rect& r) {
 
 DrawingContext* GetDrawingContext(Surface* surface) {
   if (!surface || surface->lost || surface->Busy()) return nullptr;
+  Unshare(*surface);
+  surface->Touch();
   surface->contextHeld = true;
   return new DrawingContext{surface};
 }

@@ -54,6 +54,111 @@ inline void FillRow(uint16_t* dst, int n, uint16_t pixel) {
   for (; i < n; ++i) dst[i] = pixel;
 }
 
+// Rebuilds the opaque runs of a picture under its single-colour key.
+void BuildOpaqueRuns(Surface& s) {
+  if (!s.runs) s.runs = std::make_unique<OpaqueRuns>();
+  OpaqueRuns& o = *s.runs;
+  o.runs.clear();
+  o.rowStart.resize(static_cast<size_t>(s.height) + 1);
+  const uint16_t key = s.keyLow;
+  for (int y = 0; y < s.height; ++y) {
+    o.rowStart[y] = static_cast<uint32_t>(o.runs.size());
+    const uint16_t* row = s.Row(y);
+    int x = 0;
+    while (x < s.width) {
+      while (x < s.width && row[x] == key) ++x;
+      if (x == s.width) break;
+      const int first = x;
+      while (x < s.width && row[x] != key) ++x;
+      o.runs.push_back({y, first, x});
+    }
+  }
+  o.rowStart[s.height] = static_cast<uint32_t>(o.runs.size());
+  o.version = s.pixelVersion;
+}
+
+// The runs of a keyed picture when they are worth having: already built for
+// its pixels, or built now because it was copied unchanged before.
+const OpaqueRuns* RunsFor(Surface& s) {
+  if (s.runs && s.runs->version == s.pixelVersion) return s.runs.get();
+  if (s.keyedCopyVersion != s.pixelVersion) {
+    s.keyedCopyVersion = s.pixelVersion;
+    return nullptr;
+  }
+  BuildOpaqueRuns(s);
+  return s.runs.get();
+}
+
+// Copies `Pixels` pixels as one block; the compiler makes it one or two
+// vector moves.
+template <int Pixels>
+inline void CopyBlock(uint16_t* d, const uint16_t* s) {
+  std::memcpy(d, s, Pixels * 2);
+}
+
+// Copies n > 0 pixels. Runs are short and many, so the copy is inline and
+// free of loops (a loop's exit at a different count on every row is a
+// mispredicted branch, which costs more than the copy): blocks from the start
+// and blocks ending at the run's end, overlapping in the middle.
+inline void CopySpan(uint16_t* __restrict d, const uint16_t* __restrict s, int n) {
+  if (n > 64) {
+    std::memcpy(d, s, static_cast<size_t>(n) * 2);
+  } else if (n > 32) {
+    CopyBlock<32>(d, s);
+    CopyBlock<32>(d + n - 32, s + n - 32);
+  } else if (n > 16) {
+    CopyBlock<16>(d, s);
+    CopyBlock<16>(d + n - 16, s + n - 16);
+  } else if (n >= 8) {
+    CopyBlock<8>(d, s);
+    CopyBlock<8>(d + n - 8, s + n - 8);
+  } else if (n >= 4) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 4, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 4, &b, 8);
+  } else if (n >= 2) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 2, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 2, &b, 4);
+  } else {
+    d[0] = s[0];
+  }
+}
+
+// A keyed copy through the runs: only opaque pixels are read and written,
+// whole runs at a time.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Wider moves where the processor has them, chosen when the program starts.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void CopyRuns(Surface& dst, int x, int y, const Surface& src, const OpaqueRuns& o, const Rect& r) {
+  const OpaqueRuns::Run* runs = o.runs.data();
+  if (r.left == 0 && r.top == 0 && r.right == src.width && r.bottom == src.height) {
+    // The whole picture, the usual case: one walk over every run.
+    const uint16_t* s = src.memory.get();
+    uint16_t* d = dst.Row(y) + x;
+    const std::ptrdiff_t sp = src.pitch, dp = dst.pitch;
+    for (const OpaqueRuns::Run* run = runs, *end = runs + o.runs.size(); run != end; ++run)
+      CopySpan(d + run->row * dp + run->first, s + run->row * sp + run->first, run->end - run->first);
+    return;
+  }
+  for (int row = r.top; row < r.bottom; ++row) {
+    const OpaqueRuns::Run* run = runs + o.rowStart[row];
+    const OpaqueRuns::Run* end = runs + o.rowStart[row + 1];
+    const uint16_t* s = src.Row(row);
+    uint16_t* d = dst.Row(y + row - r.top) + x;
+    for (; run != end && run->first < r.right; ++run) {
+      const int first = std::max(run->first, r.left);
+      const int last = std::min(run->end, r.right);
+      if (first < last) CopySpan(d + (first - r.left), s + first, last - first);
+    }
+  }
+}
+
 void CopyRows(Surface& dst, int x, int y, const Surface& src, const Rect& r, bool keyed) {
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
@@ -112,8 +217,25 @@ std::unique_ptr<Surface> MakeSurface(int width, int height, const PixelMasks& ma
   return s;
 }
 
+void Unshare(Surface& surface) {
+  if (Surface* borrower = surface.lentTo) {
+    // Someone's picture is in this memory: it goes home before the memory changes.
+    std::memcpy(borrower->memory.get(), surface.memory.get(),
+                static_cast<size_t>(surface.pitch) * surface.height * 2);
+    borrower->contentIn = nullptr;
+    surface.lentTo = nullptr;
+  }
+  if (Surface* holder = surface.contentIn) {
+    std::memcpy(surface.memory.get(), holder->memory.get(), static_cast<size_t>(surface.pitch) * surface.height * 2);
+    holder->lentTo = nullptr;
+    surface.contentIn = nullptr;
+  }
+}
+
 void MarkSurfaceLost(Surface& surface) {
+  Unshare(surface);
   surface.lost = true;
+  surface.Touch();
   // Whatever was there is gone; a pattern that no picture has makes code
   // that relies on the old content show itself.
   std::fill_n(surface.memory.get(), static_cast<size_t>(surface.pitch) * surface.height, uint16_t{0xA5A5});
@@ -126,14 +248,20 @@ bool IsSurfaceLost(const Surface* surface) { return surface && surface->lost; }
 DisplayResult RestoreSurface(Surface* surface) {
   if (!surface) return DisplayResult::Failed;
   surface->lost = false;
+  surface->Touch();
   return DisplayResult::Ok;
 }
 
 DisplayResult SetColorKey(Surface* surface, uint16_t low, uint16_t high) {
   if (!surface) return DisplayResult::Failed;
+  Unshare(*surface);
+  surface->Touch();
   surface->hasKey = true;
   surface->keyLow = std::min(low, high);
   surface->keyHigh = std::max(low, high);
+  // Pictures are keyed once their pixels are in: the runs are built here, at
+  // load, rather than on a frame's copy.
+  if (low == high) BuildOpaqueRuns(*surface);
   return DisplayResult::Ok;
 }
 
@@ -151,15 +279,34 @@ DisplayResult BltFast(Surface* destination, int x, int y, Surface* source, const
   const int h = sourceRect.bottom - sourceRect.top;
   if (w == 0 || h == 0) return DisplayResult::Ok;
   if (!Inside(*destination, Rect{x, y, x + w, y + h})) return DisplayResult::Failed;
-  // Whole rows between surfaces of one pitch (the present): one block copy,
-  // padding included.
-  if (!keyed && destination != source && x == 0 && sourceRect.left == 0 && w == source->width &&
-      w == destination->width && source->pitch == destination->pitch) {
+  Unshare(*source);
+  Unshare(*destination);
+  const bool wholeRows = !keyed && destination != source && x == 0 && sourceRect.left == 0 &&
+                         w == source->width && w == destination->width && source->pitch == destination->pitch;
+  if (wholeRows && y == 0 && sourceRect.top == 0 && h == source->height && h == destination->height &&
+      source->masks.red == destination->masks.red && source->masks.green == destination->masks.green &&
+      source->masks.blue == destination->masks.blue) {
+    // The whole surface (the present): the memories change places; the
+    // source's picture is copied back only if it is used before it is
+    // cleared whole.
+    destination->Touch();
+    std::swap(destination->memory, source->memory);
+    source->contentIn = destination;
+    destination->lentTo = source;
+    return DisplayResult::Ok;
+  }
+  // Whole rows between surfaces of one pitch: one block copy, padding included.
+  if (wholeRows) {
+    destination->Touch();
     std::memcpy(destination->Row(y), source->Row(sourceRect.top), static_cast<size_t>(source->pitch) * h * 2);
     return DisplayResult::Ok;
   }
+  destination->Touch();
   if (destination == source) {
     CopyWithinSurface(*destination, x, y, sourceRect, keyed);
+  } else if (const OpaqueRuns* runs =
+                 keyed && source->hasKey && source->keyLow == source->keyHigh ? RunsFor(*source) : nullptr) {
+    CopyRuns(*destination, x, y, *source, *runs, sourceRect);
   } else {
     CopyRows(*destination, x, y, *source, sourceRect, keyed);
   }
@@ -186,6 +333,9 @@ DisplayResult BltStretch(Surface* destination, const Rect& destRect, Surface* so
     return DisplayResult::Failed;
   }
   if (source == destination) return DisplayResult::Failed;
+  Unshare(*source);
+  Unshare(*destination);
+  destination->Touch();
   const bool useKey = keyed && source->hasKey;
   for (int y = visible.top; y < visible.bottom; ++y) {
     const int sy = sourceRect.top + static_cast<int>((y - destRect.top) * sh / dh);
@@ -215,7 +365,15 @@ DisplayResult ColorFill(Surface* destination, const Rect& rect, uint16_t pixel) 
   if (!destination) return DisplayResult::Failed;
   if (destination->lost) return DisplayResult::SurfaceLost;
   if (destination->Busy() || !Inside(*destination, rect)) return DisplayResult::Failed;
+  destination->Touch();
   const int w = rect.right - rect.left;
+  if (w == destination->width && rect.top == 0 && rect.bottom == destination->height &&
+      destination->contentIn) {
+    // The picture shared away is overwritten whole: no need to fetch it.
+    destination->contentIn->lentTo = nullptr;
+    destination->contentIn = nullptr;
+  }
+  Unshare(*destination);
   if (w == destination->width && rect.bottom > rect.top) {
     // Whole rows (the clear of every frame): one fill, padding included.
     FillRow(destination->Row(rect.top), destination->pitch * (rect.bottom - rect.top), pixel);
@@ -229,6 +387,8 @@ DisplayResult LockSurface(Surface* surface, LockedSurface* out) {
   if (!surface || !out) return DisplayResult::Failed;
   if (surface->lost) return DisplayResult::SurfaceLost;
   if (surface->Busy()) return DisplayResult::Failed;
+  Unshare(*surface);
+  surface->Touch();
   surface->locked = true;
   out->pixels = surface->memory.get();
   out->pitch = surface->pitch * 2;

@@ -18,7 +18,9 @@ Surface* KeepSurface(std::unique_ptr<Surface> surface) {
 }
 
 void ReleaseSurface(Surface* surface) {
-  if (surface) Live().erase(surface);
+  if (!surface) return;
+  Unshare(*surface);
+  Live().erase(surface);
 }
 
 int LiveSurfaceTotal() { return static_cast<int>(Live().size()); }

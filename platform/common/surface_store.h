@@ -5,10 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display.h"
 
 namespace plat {
+
+// The opaque pixels of a picture as runs per row, for keyed copies that copy
+// whole runs instead of testing each pixel; valid for one pixel version.
+struct OpaqueRuns {
+  struct Run {
+    int32_t row, first, end;  // columns [first, end) of the row
+  };
+  uint64_t version = 0;
+  std::vector<uint32_t> rowStart;  // height + 1 indices into `runs`
+  std::vector<Run> runs;
+};
 
 struct Surface {
   int width = 0;
@@ -24,11 +36,28 @@ struct Surface {
   bool hasKey = false;
   uint16_t keyLow = 0;
   uint16_t keyHigh = 0;
+  // Counts every change of the pixels or the key (Touch). A keyed copy from
+  // a picture unchanged since the previous keyed copy builds `runs` and uses
+  // them until the next change; pictures that change between copies never
+  // pay for the build.
+  uint64_t pixelVersion = 1;
+  uint64_t keyedCopyVersion = 0;
+  std::unique_ptr<OpaqueRuns> runs;
+  // A whole-surface copy between surfaces of one size and layout (the
+  // present) hands the source's memory to the destination instead of copying
+  // it; the source's picture then lives in `contentIn` until the source is
+  // next used, and is copied back only if that use is not a clear of the
+  // whole surface. `lentTo` is the other end of the link.
+  Surface* contentIn = nullptr;
+  Surface* lentTo = nullptr;
 
   uint16_t* Row(int y) { return memory.get() + static_cast<size_t>(y) * pitch; }
   const uint16_t* Row(int y) const { return memory.get() + static_cast<size_t>(y) * pitch; }
   // Busy surfaces refuse copies and locks, as the device does.
   bool Busy() const { return locked || contextHeld; }
+  // Called by everything that may change the pixels or the key: a lock, a
+  // drawing context, a copy or fill into it, a loss, a restore.
+  void Touch() { ++pixelVersion; }
 };
 
 // Keeps copies to the primary surface inside the main window in windowed use.
@@ -58,5 +87,9 @@ DisplayResult CopyToPrimary(Surface* primary, const Rect& destRect, Surface* bac
 // The surface's memory is gone: its content becomes undefined until it is
 // restored and drawn again.
 void MarkSurfaceLost(Surface& surface);
+
+// Ends any sharing of the surface's picture (see Surface::contentIn) before
+// its memory is read or written directly.
+void Unshare(Surface& surface);
 
 }  // namespace plat

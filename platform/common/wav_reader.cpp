@@ -79,13 +79,8 @@ bool ParseWaveFile(const uint8_t* bytes, std::size_t size, WaveFileContent& out)
 
 bool ReadWaveFile(const std::string& path, WaveFileContent& out) {
   out = {};
-  std::FILE* file = OpenFile(path, "rb");
-  if (!file) return false;
   std::vector<uint8_t> image;
-  uint8_t chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) image.insert(image.end(), chunk, chunk + n);
-  std::fclose(file);
+  if (!ReadFileCapped(path, MaxWaveFileBytes, image)) return false;
   return ParseWaveFile(image.data(), image.size(), out);
 }
 

@@ -52,7 +52,10 @@ void ResetSong() {
 namespace headless::detail {
 void MidiCatchUp() {
   Song& s = S();
-  if (!s.playing || PositionNow() < s.length) return;
+  // The end comes no sooner than the clock's next step after the start:
+  // a song of no length, looped from its own end notification, then ends
+  // once a step instead of spinning within one.
+  if (!s.playing || PositionNow() < s.length || headless::NowMicros() == s.startedAt) return;
   s.position = s.length;
   s.playing = false;
   if (s.notify) {
@@ -104,8 +107,6 @@ void SequencerPlay(bool notify) {
   s.startedAt = headless::NowMicros();
   s.playing = true;
   s.notify = notify;
-  // A song already at its end finishes again at once.
-  headless::detail::MidiCatchUp();
 }
 
 void SequencerStop() {

@@ -3,7 +3,13 @@
 // desktop with its aspect kept (bars at the sides or top), with vsync where
 // the display offers it. The default device, taken when no driver draws in
 // hardware, scales it into the window's framebuffer itself.
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -194,6 +200,35 @@ DisplayResult GetPixelFormat(Surface* surface, PixelMasks* masks) {
   return DisplayResult::Ok;
 }
 
+// With ZV_STARTUP_REPORT set, the first frame shown is noted on standard
+// error with the milliseconds since the process started, for the start-up
+// measurement script.
+namespace {
+void ReportFirstFrame() {
+  static bool reported = false;
+  if (reported || !std::getenv("ZV_STARTUP_REPORT")) return;
+  reported = true;
+  std::FILE* stat = std::fopen("/proc/self/stat", "r");
+  if (!stat) return;
+  char line[1024] = {};
+  const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  // Field 22, the start time in clock ticks since boot, comes after the
+  // command name's closing parenthesis.
+  const char* p = read ? std::strrchr(line, ')') : nullptr;
+  unsigned long long startTicks = 0;
+  for (int field = 3; p && field <= 22; ++field) {
+    p = std::strchr(p + 1, ' ');
+    if (p && field == 22) startTicks = std::strtoull(p + 1, nullptr, 10);
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+  const double startMs = startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::fprintf(stderr, "first frame %.0f ms after start\n", nowMs - startMs);
+}
+}  // namespace
+
 DisplayResult PresentToPrimary(Surface* primary, const Rect& destRect, Surface* backBuffer,
                                const Rect& sourceRect) {
   // The primary surface is the window's client area, while the picture's
@@ -207,11 +242,13 @@ DisplayResult PresentToPrimary(Surface* primary, const Rect& destRect, Surface* 
   DisplayDevice* device = S().shown;
   if (!device) return DisplayResult::Ok;
   if (UsesFramebuffer(device)) {
+    if (!S().hasFrame) ReportFirstFrame();
     S().hasFrame = sdl::PresentToFramebuffer(sdl::MainSdlWindow(), *primary, false);
     S().primary = primary;
     return DisplayResult::Ok;
   }
   SDL_UpdateTexture(device->texture, nullptr, primary->memory.get(), primary->pitch * 2);
+  if (!S().hasFrame) ReportFirstFrame();
   S().hasFrame = true;
   Show(device);
   return DisplayResult::Ok;

@@ -1,6 +1,7 @@
 // The present step, the screen transitions, the scroll view and the
 // clip-rectangle wipe.
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -308,4 +309,48 @@ TEST_F(ClipWipes, TypeZeroPicksAShapeAtRandomAndASceneChangeCancels) {
   qzDraw::CloseClip();
   EXPECT_EQ(ClipRect.right, ClipRect.left);
   EXPECT_EQ(ClipWipe.state, -1);
+}
+
+// The present hands the back buffer's memory to the screen; whatever comes
+// next, the back buffer still holds the frame it presented and the screen
+// shows what was last presented.
+TEST_F(Presenting, TheBackBufferKeepsThePresentedFrame) {
+  constexpr uint16_t kInk = 0x7BEF;
+  auto pattern = [](int x, int y) { return Pattern(x, y); };
+  auto inked = [](int x, int y) { return x >= 10 && x < 30 && y >= 5 && y < 25 ? kInk : Pattern(x, y); };
+  auto black = [](int, int) -> uint16_t { return 0; };
+  struct Case {
+    const char* what;
+    std::function<void()> then;
+    std::function<uint16_t(int, int)> back, shown;
+  } cases[] = {
+      {"nothing", [] {}, pattern, pattern},
+      {"a present again", [] { qzDraw::Present(); }, pattern, pattern},
+      {"a small fill", [] { qzDraw::FillRect(10, 5, 30, 25, kInk); }, inked, pattern},
+      {"a small fill presented", [] { qzDraw::FillRect(10, 5, 30, 25, kInk); qzDraw::Present(); }, inked, inked},
+      {"a clear", [] { qzDraw::Clear(); }, black, pattern},
+      {"a clear presented", [] { qzDraw::Clear(); qzDraw::Present(); }, black, black},
+      {"a clear, a fill, a present",
+       [] {
+         qzDraw::Clear();
+         qzDraw::Present();
+         Paint(BackBuffer, Pattern);
+         qzDraw::FillRect(10, 5, 30, 25, kInk);
+         qzDraw::Present();
+       },
+       inked, inked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawOldScene();
+    qzDraw::Present();
+    c.then();
+    const auto shown = hl::Presented();
+    const PixelGrid back = SnapshotBackBuffer();
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        ASSERT_EQ(shown.At(x, y), c.shown(x, y)) << "shown at " << x << "," << y;
+        ASSERT_EQ(back.At(x, y), c.back(x, y)) << "back buffer at " << x << "," << y;
+      }
+  }
 }

@@ -141,3 +141,40 @@ TEST_F(HighScoreFile, HostileFilesNeverCrash) {
   HiScore_Load();
   EXPECT_EQ(HiScore, INT_MAX) << "only the first 255 bytes count, and they saturate";
 }
+
+// Each way the save can fail names the file and the reason on standard error
+// and in the log; a save that works says nothing.
+TEST_F(HighScoreFile, EveryFailedSaveSaysSoOnStandardErrorAndInTheLog) {
+  struct Case {
+    const char* what;
+    void (*prepare)();
+    const char* named;  // the file the message names; nullptr: the save works
+  } cases[] = {
+      {"SCORE is a file", [] { std::ofstream("SCORE") << "x"; }, "SCORE/score.dat.tmp: Not a directory"},
+      {"score.dat is a folder", [] { fs::create_directories("SCORE/score.dat"); },
+       "SCORE/score.dat: Is a directory"},
+      {"the temporary file is a folder", [] { fs::create_directories("SCORE/score.dat.tmp"); },
+       "SCORE/score.dat.tmp: Is a directory"},
+      {"nothing in the way", [] {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("SCORE");
+    fs::remove("DEBUG.TXT");
+    c.prepare();
+    HiScore = 77;
+    ::testing::internal::CaptureStderr();
+    HiScore_Save();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::ifstream logFile("DEBUG.TXT");
+    const std::string log{std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>()};
+    if (!c.named) {
+      EXPECT_EQ(err, "");
+      EXPECT_FALSE(fs::exists("DEBUG.TXT"));
+      continue;
+    }
+    EXPECT_NE(err.find(c.named), std::string::npos) << err;
+    EXPECT_NE(log.find(c.named), std::string::npos) << log;
+    EXPECT_NE(log.find("high score was not saved"), std::string::npos) << log;
+  }
+}

@@ -1,5 +1,8 @@
 // Every way a sound load can fail shows its box and leaves the table as it
 // was; without a device everything is silent and nothing is shown.
+#include <functional>
+
+#include "platform/sound.h"
 #include "sound_fixture.h"
 
 namespace soundtest {
@@ -59,6 +62,35 @@ TEST_F(LoadErrors, BadWaveFilesShowTheirBoxAndLeaveTheIdFree) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{NotFound});
   Put("SOUND/GOOD.WAV", Good());
   EXPECT_EQ(qzSound::LoadObject("SOUND/GOOD.WAV", 1), 0);
+}
+
+// A file too large to be a sound, or an endless device in its place, is
+// refused after reading no more than the cap, with the box of a bad file.
+TEST_F(LoadErrors, OversizedAndEndlessFilesAreRefusedAtTheCap) {
+  fs::create_directories(folder_ / "SOUND");
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"sparse file one byte over the cap",
+       [](const fs::path& p) {
+         std::vector<uint8_t> head = WavImage(1, 1, 22050, 16, S16({1, 2}));
+         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(head.data()), 44);
+         fs::resize_file(p, plat::MaxWaveFileBytes + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    const fs::path file = folder_ / "SOUND" / "SHOT.WAV";
+    fs::remove(file);
+    c.make(file);
+    EXPECT_EQ(qzSound::LoadObject("SOUND/SHOT.WAV", 1), -1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{NotFound});
+    EXPECT_EQ(SoundObjectTable[0].inUse, 0);
+    fs::remove(file);
+  }
 }
 
 TEST_F(LoadErrors, MixCountNameLengthAndTableLimits) {

@@ -2,6 +2,7 @@
 // end coming back through the window procedure and looping them, stops and
 // closes, and files that are no songs.
 #include "game/program.h"
+#include "platform/common/midi_smf.h"
 #include "platform/midi.h"
 #include "platform/window.h"
 #include "sound_fixture.h"
@@ -131,6 +132,27 @@ TEST_F(MidiMusic, CommandReaderRefusesWhatItDoesNotKnow) {
   RunMs(1100);
   EXPECT_EQ(hl::MidiNotifiesPosted(), 0) << "a play without notify posts nothing";
   EXPECT_EQ(plat::MciSendString("close midi", nullptr, 0), 0);
+}
+
+// A song of no length loops once a step of the clock and never spins within
+// one; a song centuries long plays for the longest a song is taken to play.
+TEST_F(MidiMusic, ExtremeLengthsLoopWithoutSpinning) {
+  CopyFixture("empty_song.mid", "MIDI/EMPTY.MID");
+  qzSound::PlayMidi("MIDI/EMPTY.MID", 1);
+  EXPECT_EQ(hl::MidiSongLengthMicros(), 0);
+  EXPECT_EQ(RunMs(100), 10) << "one end for each 10 ms step";
+  EXPECT_LE(Commands().size(), 3u + 3 * 10) << "three commands a loop";
+  EXPECT_EQ(MidiFinished, 1);
+
+  for (const char* file : {"long_song.mid", "long_song_11k.mid"}) {
+    SCOPED_TRACE(file);
+    Restart();
+    CopyFixture(file, "MIDI/LONG.MID");
+    qzSound::PlayMidi("MIDI/LONG.MID", 1);
+    EXPECT_EQ(hl::MidiSongLengthMicros(), plat::midi::MaxSongMicros);
+    EXPECT_EQ(RunMs(1000), 0);
+    EXPECT_GT(hl::MidiPositionMicros(), 900000) << "it plays";
+  }
 }
 
 TEST_F(MidiMusic, DeepProgramFolderFitsTheOpenCommand) {

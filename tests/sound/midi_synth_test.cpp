@@ -1,6 +1,10 @@
 // The General MIDI synthesizer that the real program mixes its music with,
 // and the song reader both sequencers share.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/common/midi_smf.h"
 #include "platform/common/midi_synth.h"
@@ -37,6 +41,74 @@ TEST(MidiSong, MeasuresRealSongsAndRefusesBrokenOnes) {
   std::vector<uint8_t> badStatus = tune;
   badStatus[23] = 0xF4;  // where the first event's status is
   broken("undefined status", badStatus);
+}
+
+// Valid songs whose lengths break naive arithmetic: centuries of ticks at the
+// slowest tempo are held at the longest a song is taken to play, and a song of
+// nothing measures 0.
+TEST(MidiSong, ExtremeLengthsStayInBounds) {
+  struct Case {
+    const char* file;
+    int64_t micros;
+  } cases[] = {
+      {"long_song.mid", plat::midi::MaxSongMicros},
+      {"long_song_11k.mid", plat::midi::MaxSongMicros},
+      {"empty_song.mid", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::vector<uint8_t> song = ReadBytes(Fixture(c.file));
+    plat::midi::SongInfo info;
+    ASSERT_TRUE(plat::midi::ParseSong(song.data(), song.size(), info));
+    EXPECT_EQ(info.lengthMicros, c.micros);
+  }
+}
+
+TEST(MidiSong, FilesPastTheCapAreRefusedWithoutReadingThemWhole) {
+  const auto sparse = std::filesystem::temp_directory_path() / ("zv_big_song_" + std::to_string(::getpid()));
+  {
+    const std::vector<uint8_t> tune = ReadBytes(Fixture("short_tune.mid"));
+    std::ofstream(sparse, std::ios::binary).write(reinterpret_cast<const char*>(tune.data()),
+                                                  static_cast<std::streamsize>(tune.size()));
+  }
+  std::filesystem::resize_file(sparse, plat::midi::MaxSongFileBytes + 1);
+  for (const std::string& path : {std::string("/dev/zero"), sparse.string()}) {
+    SCOPED_TRACE(path);
+    std::vector<uint8_t> bytes;
+    plat::midi::SongInfo info;
+    EXPECT_FALSE(plat::midi::ReadSongFile(path, bytes, info));
+    EXPECT_TRUE(bytes.empty());
+  }
+  std::filesystem::remove(sparse);
+}
+
+// A song of no length ends in the first block every time it is played; one
+// centuries long plays on.
+TEST(MidiSynth, ExtremeLengthsEndAtOnceOrPlayOn) {
+  const std::string font = plat::midi::FindSoundFont();
+  if (font.empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+  plat::midi::Synth synth;
+  ASSERT_TRUE(synth.Load(44100, font));
+  std::vector<float> block(2 * 441);
+  struct Case {
+    const char* file;
+    int endsIn20Blocks;
+  } cases[] = {{"empty_song.mid", 1}, {"long_song.mid", 0}, {"long_song_11k.mid", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::vector<uint8_t> song = ReadBytes(Fixture(c.file));
+    plat::midi::SongInfo info;
+    ASSERT_TRUE(plat::midi::ParseSong(song.data(), song.size(), info));
+    ASSERT_TRUE(synth.SetSong(song, info.lengthMicros));
+    for (int round = 0; round < 3; ++round) {
+      synth.Rewind();
+      synth.Play();
+      int ends = 0;
+      for (int b = 0; b < 20; ++b) ends += synth.RenderInto(block.data(), 441);
+      EXPECT_EQ(ends, c.endsIn20Blocks);
+      EXPECT_EQ(synth.Playing(), c.endsIn20Blocks == 0);
+    }
+  }
 }
 
 TEST(MidiSynth, RendersASongAndReportsItsEndOnce) {

@@ -1,7 +1,10 @@
 // Files beside the program.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -11,6 +14,10 @@ std::string ExecutableFolder();
 // looked up ignoring case (asset folders copied from other systems differ in
 // case). Backslashes in `path` are taken as separators.
 std::FILE* OpenFile(const std::string& path, const char* mode);
+// Reads a file whole through OpenFile. False when it cannot be opened or
+// holds more than `maxBytes`: the read stops there, so an endless device or a
+// huge file costs no more memory than the cap.
+bool ReadFileCapped(const std::string& path, std::size_t maxBytes, std::vector<uint8_t>& bytes);
 // The path that OpenFile would open for reading, or "" when there is none.
 std::string ResolvePath(const std::string& path);
 // The process command line as one text.

@@ -46,7 +46,11 @@ struct WaveFileContent {
 // "fmt " of 16 bytes or more, no "data" chunk, chunks running past the end)
 // give false and an empty `out`.
 bool ParseWaveFile(const uint8_t* bytes, std::size_t size, WaveFileContent& out);
-// Reads and parses a file (OpenFile's lookup rules).
+// The largest WAVE file read: far above any sound effect (a minute of CD
+// sound is 10 MiB), low enough that a path to an endless device fails at once.
+constexpr std::size_t MaxWaveFileBytes = std::size_t{64} << 20;
+// Reads and parses a file (OpenFile's lookup rules); false for a file larger
+// than MaxWaveFileBytes.
 bool ReadWaveFile(const std::string& path, WaveFileContent& out);
 
 // ---- device --------------------------------------------------------------

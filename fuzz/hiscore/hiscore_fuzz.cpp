@@ -1,0 +1,44 @@
+// libFuzzer target: the high-score file. Whatever the file holds, the score
+// read is the leading decimal number of its first 255 bytes as the C
+// library reads one, held to the int range.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/high_score.h"
+#include "scratch_folder.h"
+
+namespace {
+
+int LibraryReading(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size < 255 ? size : 255);
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+bool Prepare() {
+  if (::chdir(fuzzing::ScratchFolder().c_str()) != 0 || ::mkdir("SCORE", 0755) != 0) std::abort();
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = Prepare();
+  (void)ready;
+  fuzzing::PutFile("SCORE/score.dat", data, size);
+  HiScore = -12345;
+  HiScore_Load();
+  if (HiScore != LibraryReading(data, size)) std::abort();
+  return 0;
+}

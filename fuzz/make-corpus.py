@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+# Makes the seed corpus of every fuzz target from the stand-in assets (the
+# IMAGE, SOUND and MIDI folders beside the built programs) and the test
+# fixtures, hostile ones included.
+#   fuzz/make-corpus.py BIN_DIR OUT_DIR     (OUT_DIR/<target>/ per target)
+import os
+import struct
+import sys
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+fixtures = os.path.join(root, "tests", "fixtures")
+bin_dir, out_dir = sys.argv[1], sys.argv[2]
+
+
+def files(folder, *suffixes, limit=1 << 20):
+    if not os.path.isdir(folder):
+        return []
+    found = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.lower().endswith(suffixes) and os.path.getsize(path) <= limit:
+            found.append(path)
+    return found
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def put(target, name, data):
+    folder = os.path.join(out_dir, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def copy_all(target, paths):
+    for p in paths:
+        put(target, os.path.basename(p), read(p))
+
+
+# --- plain files -----------------------------------------------------------
+small_pictures = files(os.path.join(bin_dir, "IMAGE"), ".bmp", limit=64 << 10)
+copy_all("bmp", files(os.path.join(fixtures, "bmp"), ".bmp") + small_pictures[:40])
+wavs = files(os.path.join(fixtures, "sound"), ".wav") + files(os.path.join(bin_dir, "SOUND"), ".wav")
+copy_all("wav", wavs)
+copy_all("midi", files(os.path.join(fixtures, "sound"), ".mid") + files(os.path.join(bin_dir, "MIDI"), ".mid"))
+
+# --- command strings: the first byte sizes the answer ----------------------
+scripts = {
+    "loop": 'open "A.MID" type sequencer alias midi\nseek midi to start\nplay midi notify\n'
+            "status midi mode\nstop midi\nclose midi",
+    "engine": 'open "A.MID" type sequencer alias midi\nplay midi notify\nstatus midi mode\n'
+              "seek midi to start\nplay midi\nstatus midi mode\nstop midi\nclose midi",
+    "no_song": 'open "B.MID" type sequencer alias midi\nplay midi\nclose midi',
+    "errors": 'open "A.MID" type waveaudio alias w\nopen\nplay\nseek midi to end\n'
+              'open "A.MID" alias m\nopen "A.MID" alias m\nPLAY M NOTIFY\nstatus m\nclose m',
+}
+for i, (name, text) in enumerate(scripts.items()):
+    put("mci", name, bytes([8 + 7 * i]) + text.encode())
+
+
+# --- sound packs ------------------------------------------------------------
+def wave_parts(data):
+    """The 18-byte format block (plus its extra bytes) and the samples."""
+    pos, fmt, samples = 12, None, None
+    while pos + 8 <= len(data):
+        cid, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        body = data[pos + 8:pos + 8 + size]
+        if cid == b"fmt ":
+            fmt = body[:16] + b"\0\0" if len(body) < 18 else body[:18 + struct.unpack("<H", body[16:18])[0]]
+        elif cid == b"data":
+            samples = body
+        pos += 8 + size + (size & 1)
+    return fmt, samples
+
+
+def sound_entry(name, wav):
+    fmt, samples = wave_parts(read(wav))
+    return struct.pack("<I", len(samples)) + name.encode() + b"\0" + struct.pack("<I", len(fmt)) + fmt + samples
+
+
+for i, wav in enumerate(wavs):
+    other = wavs[(i + 1) % len(wavs)]
+    put("soundpack", "pack%d" % i, sound_entry("X.WAV", other) + sound_entry("A.WAV", wav) + sound_entry("B.WAV", other))
+put("soundpack", "one", sound_entry("B.WAV", wavs[0]))
+
+
+# --- image packs ------------------------------------------------------------
+def pixels15(bmp):
+    """The pixels of a 24-bit bitmap as 15-bit values, rows from the top."""
+    width, height = struct.unpack("<ii", bmp[18:26])
+    offset = struct.unpack("<I", bmp[10:14])[0]
+    rows, stride = abs(height), (width * 3 + 3) & ~3
+    out = []
+    for y in range(rows):
+        src = y if height < 0 else rows - 1 - y
+        row = bmp[offset + src * stride:offset + src * stride + width * 3]
+        for x in range(width):
+            b, g, r = row[3 * x:3 * x + 3]
+            out.append(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3))
+    return width, rows, out
+
+
+def picture_entry(name, bmp):
+    width, height, px = pixels15(read(bmp))
+    return struct.pack("<HH", width, height) + name.encode() + b"\0" + struct.pack("<%dH" % len(px), *px)
+
+
+pictures = [p for p in small_pictures if read(p)[28] == 24 and os.path.getsize(p) <= 16 << 10][:12]
+for i, bmp in enumerate(pictures):
+    other = pictures[(i + 1) % len(pictures)]
+    put("imagepack", "pack%d" % i, picture_entry("C.BMP", other) + picture_entry("A.BMP", bmp) + picture_entry("B.BMP", other))
+
+# --- the score and replay files ----------------------------------------------
+scores = {"plain": b"750" + bytes(252), "negative": b"  \t-1234abc", "huge": b"99999999999999999999",
+          "low": b"-2147483649", "sign": b"+42", "text": b"abc123", "empty": b""}
+for name, data in scores.items():
+    put("hiscore", name, data)
+    put("replay", name, data)
+put("hiscore", "long", b"7" * 300)
+put("replay", "long", b" " * 64990 + b"123456789")
