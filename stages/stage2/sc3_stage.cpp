@@ -1,3 +1,42 @@
+// The second played stage, scene 3.
+#include "game/background_layers.h"
+#include "game/game_state.h"
 #include "game/scenes.h"
+#include "player/star_field.h"
+#include "stages/common/stage_road.h"
+#include "stages/stage2/sc3_boss.h"
+#include "stages/stage2/sc3_time_line.h"
 
-void Sc3Stage_Frame() { Scene_PresentEmptyFrame(); }
+namespace {
+
+void Background() {
+  if (BackgroundOff == 0) {
+    Bback8s_Scroll();
+    Starfield_Update(130, 130);
+    Bback2s_Scroll();
+  } else {
+    Starfield_Update(150, 150);
+  }
+}
+
+}  // namespace
+
+const StageDef Sc3Stage{
+    .clockRate = 18,
+    .music = "MIDI/ZVMG2.MID",
+    .background = Background,
+    .boss = &Sc3Boss,
+    .bossWindowLow = 1060,
+    .bossWindowHigh = 11100,
+    .attackThreshold = 980,
+    .attackCycle = {{2300, 2300, 2300, 3710}},
+    .timeOut = 11000,
+    // Each family's windows follow its own moves and draws.
+    .families = Sc3TimeLine_Run,
+    .powerItemWindows = Sc3TimeLine_PowerItems,
+    .familySets = Sc3TimeLine_FamilySets,
+    // In a replay nothing in this stage fires for the ship.
+    .continueBombs = 5,
+};
+
+void Sc3Stage_Frame() { Stage_RunFrame(Sc3Stage); }
