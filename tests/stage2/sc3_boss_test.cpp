@@ -6,24 +6,13 @@
 #include "game/resets.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
-#include "platform/display.h"
 #include "stages/stage2/sc3_boss.h"
 #include "support/game_fixture.h"
+#include "support/picture_checks.h"
 
 namespace {
 
 constexpr float kHomeX = static_cast<float>(FieldX(150));
-
-// Counts the non-black pixels of the back buffer inside a rectangle.
-int LitPixels(int left, int top, int right, int bottom) {
-  plat::LockedSurface s;
-  if (plat::LockSurface(BackBuffer, &s) != plat::DisplayResult::Ok) return -1;
-  int lit = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) lit += s.pixels[y * (s.pitch / 2) + x] != 0;
-  plat::UnlockSurface(BackBuffer);
-  return lit;
-}
 
 }  // namespace
 
@@ -154,10 +143,10 @@ TEST_F(Sc3BossTest, SmokePuffsFollowTheHitPoints) {
     // Cell 0: low puffs at (x + 150, 70) and (x + 270, 70), high ones at
     // (x + 90, 0) and (x + 330, 0), each 80x80; the areas below do not
     // overlap another puff.
-    const bool lowLeft = LitPixels(X + 175, 100, X + 230, 150) > 0;
-    const bool lowRight = LitPixels(X + 270, 100, X + 325, 150) > 0;
-    const bool highLeft = LitPixels(X + 90, 0, X + 145, 60) > 0;
-    const bool highRight = LitPixels(X + 355, 0, X + 410, 60) > 0;
+    const bool lowLeft = LitPixels(SnapshotBackBuffer(), X + 175, 100, X + 230, 150) > 0;
+    const bool lowRight = LitPixels(SnapshotBackBuffer(), X + 270, 100, X + 325, 150) > 0;
+    const bool highLeft = LitPixels(SnapshotBackBuffer(), X + 90, 0, X + 145, 60) > 0;
+    const bool highRight = LitPixels(SnapshotBackBuffer(), X + 355, 0, X + 410, 60) > 0;
     EXPECT_EQ(lowLeft, c.low) << "hp " << c.hp;
     EXPECT_EQ(lowRight, c.low) << "hp " << c.hp;
     EXPECT_EQ(highLeft, c.high) << "hp " << c.hp;
@@ -172,8 +161,8 @@ TEST_F(Sc3BossTest, OnlyTheRightLockTableShowsMarks) {
   Sc3BossLockOnTargetsR[4] = {FieldX(300), 300, 1, 0};
   qzDraw::Clear();
   Boss_Draw(Sc3Boss);
-  EXPECT_EQ(LitPixels(FieldX(200), 20, FieldX(260), 80), 0) << "a left lock shows no mark";
-  EXPECT_GT(LitPixels(FieldX(300), 300, FieldX(360), 360), 0) << "the fifth right lock shows its mark";
+  EXPECT_EQ(LitPixels(SnapshotBackBuffer(), FieldX(200), 20, FieldX(260), 80), 0) << "a left lock shows no mark";
+  EXPECT_GT(LitPixels(SnapshotBackBuffer(), FieldX(300), 300, FieldX(360), 360), 0) << "the fifth right lock shows its mark";
 }
 
 TEST_F(Sc3BossTest, BlastsMoveToRandomPlacesOverTheBoss) {

@@ -10,17 +10,8 @@
 #include "player/power_item.h"
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_time_line.h"
+#include "support/family_checks.h"
 #include "support/game_fixture.h"
-
-namespace {
-
-int ActiveSlots(const EnemyRecord* table, int count) {
-  int n = 0;
-  for (int i = 0; i < count; ++i) n += table[i].active;
-  return n;
-}
-
-}  // namespace
 
 // A new game in scene 3. Frames run with FrameDelta 0, so the stage clock
 // stays where a case puts it.
