@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/stage2/sc3_boss_sets.h"
 
 BossState Sc3BossState;
 BossIntro Sc3BossRiser;
@@ -80,4 +81,5 @@ constinit const BossDef Sc3Boss{
     .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 5,
     .transitionSteps = 60,
+    .parkSets = Sc3BossSets_Park,
 };

@@ -4,7 +4,9 @@
 #include "game/scenes.h"
 #include "player/star_field.h"
 #include "stages/common/stage_road.h"
+#include "stages/stage2/sc3_attack_schedule.h"
 #include "stages/stage2/sc3_boss.h"
+#include "stages/stage2/sc3_boss_sets.h"
 #include "stages/stage2/sc3_time_line.h"
 
 namespace {
@@ -31,9 +33,11 @@ const StageDef Sc3Stage{
     .attackThreshold = 980,
     .attackCycle = {{2300, 2300, 2300, 3710}},
     .timeOut = 11000,
+    .attackWindows = Sc3Attack_Run,
     // Each family's windows follow its own moves and draws.
     .families = Sc3TimeLine_Run,
     .powerItemWindows = Sc3TimeLine_PowerItems,
+    .bossSets = Sc3BossSets_MoveAndDraw,
     .familySets = Sc3TimeLine_FamilySets,
     // In a replay nothing in this stage fires for the ship.
     .continueBombs = 5,

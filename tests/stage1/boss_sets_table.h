@@ -1,10 +1,16 @@
-// The first boss's bullet sets as the stage-content reset walks them, with
-// the bound of each set's random animation cell.
+// The bosses' bullet sets as the stage-content reset walks them, with the
+// bound of each set's random animation cell.
 #pragma once
 
 #include <vector>
 
+#include "enemies/bullets/aimed_ring.h"
 #include "stages/stage1/sc2_boss_sets.h"
+
+// The later bosses' sets, declared by their kinds.
+ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241A, 200)
+ZV_AIMED_RING_BOSS_DECLARE(Sc3Val20241A, 72)
+ZV_AIMED_RING_BOSS_DECLARE(Sc3Val20241B, 72)
 
 namespace resets {
 
@@ -16,7 +22,7 @@ struct BossSetRef {
   int cellBound;  // animFrame := R(cellBound)
 };
 
-inline const std::vector<BossSetRef>& Sc2BossSetsInResetOrder() {
+inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
   static const std::vector<BossSetRef> sets = {
       {"Sc2Val405A", Sc2Val405A, nullptr, 20, 10},
       {"Sc2Val405B", Sc2Val405B, nullptr, 20, 10},
@@ -59,14 +65,19 @@ inline const std::vector<BossSetRef>& Sc2BossSetsInResetOrder() {
       {"Sc2Val12A", Sc2Val12A, nullptr, 2, 10},
       {"Sc2Val12B", Sc2Val12B, nullptr, 3, 10},
       {"Sc2Val12C", Sc2Val12C, nullptr, 4, 10},
+      // The scene-8 section.
+      {"Sc8Val20241A", nullptr, Sc8Val20241A, 200, 10},
+      // The scene-3 section.
+      {"Sc3Val20241A", nullptr, Sc3Val20241A, 72, 10},
+      {"Sc3Val20241B", nullptr, Sc3Val20241B, 72, 10},
   };
   return sets;
 }
 
 // How many random numbers the stage-content reset draws.
-inline int Sc2BossSetRecords() {
+inline int BossSetRecords() {
   int n = 0;
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder()) n += s.count;
+  for (const BossSetRef& s : BossSetsInResetOrder()) n += s.count;
   return n;
 }
 
