@@ -2,8 +2,12 @@
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "game/scenes.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
 #include "player/star_field.h"
 #include "stages/common/stage_road.h"
+#include "stages/common/step_list.h"
 #include "stages/stage2/sc3_attack_schedule.h"
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_boss_sets.h"
@@ -19,6 +23,20 @@ void Background() {
   } else {
     Starfield_Update(150, 150);
   }
+}
+
+// After the player's shots: at Difficulty 3 the missiles' launches, then
+// the missiles and the lock-on lasers move. This stage's lasers move at the
+// fifth boss as well as at its own.
+constexpr Step kLasers[] = {
+    LockOnSzak21A_Move, LockOnSzak22A_Move,  LockOnSzak40A_Move,  LockOnSzak41A_Move,  LockOnSzak40B_Move,
+    LockOnSzak41B_Move, LockOnSc8BossL_Move, LockOnSc8BossR_Move, LockOnSc3BossL_Move, LockOnSc3BossR_Move,
+};
+
+void Movers() {
+  if (Difficulty == 3) Missiles_LaunchAll();
+  Missiles_UpdateAll();
+  Steps_Run(kLasers);
 }
 
 }  // namespace
@@ -39,6 +57,7 @@ const StageDef Sc3Stage{
     .powerItemWindows = Sc3TimeLine_PowerItems,
     .bossSets = Sc3BossSets_MoveAndDraw,
     .familySets = Sc3TimeLine_FamilySets,
+    .movers = Movers,
     // In a replay nothing in this stage fires for the ship.
     .continueBombs = 5,
 };
