@@ -15,23 +15,17 @@
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
-#include "support/game_fixture.h"
+#include "sc3_fixture.h"
 
 namespace {
 
 constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
-class Sc3Rings : public GameFixture {
+class Sc3Rings : public Sc3SetsTest {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    Sc3BossState.x = 200;
-    Sc3BossState.y = 0;
-    PlayerAlive = 1;
-    BombActive = 0;
-    FrameDelta = 0;
+    Sc3SetsTest::SetUp();
+    PlaceBoss(200, 0);
   }
 };
 
@@ -131,9 +125,10 @@ TEST_F(Sc3Rings, ALaterWindowGoesOnFromTheCount) {
   EXPECT_EQ(Sc3Val20241A[36].active, 1) << "tick 110 on the ninth call of the next window";
 }
 
-// In scene 3 the fifth boss's rings are moved and drawn on every frame and
-// never launched: they stay parked through a whole fight.
-TEST_F(Sc3Rings, FifthStageRingsStayParkedInSceneThree) {
+// In scene 3 the fifth boss's sets are moved and drawn on every frame and
+// never launched: they stay parked through a whole fight (the drifting ones
+// drift sideways where they are parked).
+TEST_F(Sc3Rings, FifthStageSetsStayParkedInSceneThree) {
   Game_ResetForNewGame();
   SceneNumber = 3;
   Difficulty = 3;
@@ -154,6 +149,22 @@ TEST_F(Sc3Rings, FifthStageRingsStayParkedInSceneThree) {
     ASSERT_EQ(r.y, 2550);
     ASSERT_EQ(r.launchCounter, 0);
   }
+  struct ShotSet {
+    const char* name;
+    const ShotRecord* records;
+    int count;
+  } shotSets[] = {
+      {"Sc8Val405A", Sc8Val405A, 20},   {"Sc8Val405B", Sc8Val405B, 20},   {"Sc8Val20241E", Sc8Val20241E, 50},
+      {"Sc8Val20241F", Sc8Val20241F, 50}, {"Sc8Val20241G", Sc8Val20241G, 50}, {"Sc8Vall20A", Sc8Vall20A, 50},
+      {"Sc8Vall20B", Sc8Vall20B, 50},   {"Sc8Val12A", Sc8Val12A, 2},       {"Sc8Val12D", Sc8Val12D, 3},
+      {"Sc8Val12G", Sc8Val12G, 4},
+  };
+  for (const ShotSet& set : shotSets)
+    for (int i = 0; i < set.count; ++i) {
+      ASSERT_EQ(set.records[i].active, 0) << set.name << " " << i;
+      ASSERT_EQ(set.records[i].y, 2550) << set.name << " " << i;
+      ASSERT_EQ(set.records[i].launchCounter, 0) << set.name << " " << i;
+    }
 }
 
 }  // namespace
