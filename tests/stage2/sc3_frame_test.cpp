@@ -7,6 +7,7 @@
 #include "game/resets.h"
 #include "game/scenes.h"
 #include "game/stage_clock.h"
+#include "player/homing_missiles.h"
 #include "player/power_item.h"
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_time_line.h"
@@ -147,5 +148,23 @@ TEST_F(Sc3TimeLine, PowerItemWindowsIncludeTheirBounds) {
     StageClock = c.clock;
     Sc3TimeLine_PowerItems();
     EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
+  }
+}
+
+// The missiles' launch schedules run only at Difficulty 3: with Szak6L on
+// the field a frame steps their counters there and not at Difficulty 1.
+TEST_F(Sc3Frame, MissilesLaunchOnlyAtDifficultyThree) {
+  struct Case {
+    int difficulty;
+    int counter;
+  } cases[] = {{1, 0}, {3, 1}};
+  for (const Case& c : cases) {
+    Game_ResetStages();
+    FrameDelta = 0;
+    Difficulty = c.difficulty;
+    StageClock = 160;  // Szak6L comes in this window
+    Sc3Stage_Frame();
+    ASSERT_EQ(Szak6L[0].active, 1);
+    EXPECT_EQ(Szak6LMissileCounters[0], c.counter) << "difficulty " << c.difficulty;
   }
 }
