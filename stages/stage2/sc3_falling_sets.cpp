@@ -134,140 +134,140 @@ ZV_DROP_PAIR_BOSS_OPERATIONS(Sc3Val405F)
 // Three-shot columns that open into a fan to one side; the bomb spares
 // them.
 ShotRecord Sc3Val405A[30];
-constinit const VRowSet Sc3Val405ASet{
-    .records = Sc3Val405A, .volleys = 10, .columns = 3, .owner = kBoss,
+constinit const VRowSet Sc3Val405ASet = VRowOver(Sc3Val405A, {
+    .volleys = 10, .columns = 3, .owner = kBoss,
     .period = 230, .ticks = kVal405Volleys, .launchX = 110,
     .rowY = {90, 113, 120}, .drift = {10, 35, 55}, .fallSpeed = 190,
     .bombClear = false, .box = kDropBox, .picture = &SpriteAssets::VAL405, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Keyed, .firstCell = 4, .cellStep = 1};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Keyed, .firstCell = 4, .cellStep = 1});
 ZV_V_ROW_OPERATIONS(Sc3Val405A)
 
 ShotRecord Sc3Val405B[30];
-constinit const VRowSet Sc3Val405BSet{
-    .records = Sc3Val405B, .volleys = 10, .columns = 3, .owner = kBoss,
+constinit const VRowSet Sc3Val405BSet = VRowOver(Sc3Val405B, {
+    .volleys = 10, .columns = 3, .owner = kBoss,
     .period = 230, .ticks = kVal405Volleys, .launchX = 350,
     .rowY = {90, 113, 120}, .drift = {-10, -35, -55}, .fallSpeed = 190,
     .bombClear = false, .box = kDropBox, .picture = &SpriteAssets::VAL405, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Keyed, .firstCell = 2, .cellStep = -1};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Keyed, .firstCell = 2, .cellStep = -1});
 ZV_V_ROW_OPERATIONS(Sc3Val405B)
 
 ShotRecord Sc3Val20241C[50];
-constinit const VRowSet Sc3Val20241CSet{
-    .records = Sc3Val20241C, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val20241CSet = VRowOver(Sc3Val20241C, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 230, .ticks = kVal20241CVolleys, .launchX = 240,
     .rowY = {110, 133, 140, 133, 110}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 130,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc3Val20241C)
 
 // Five-shot V rows, each column its own cell of VAL402.
 ShotRecord Sc3Val402A[50];
-constinit const VRowSet Sc3Val402ASet{
-    .records = Sc3Val402A, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val402ASet = VRowOver(Sc3Val402A, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 860, .ticks = kVal402ABVolleys, .launchX = 200,
     .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kDropBox, .picture = &SpriteAssets::VAL402, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc3Val402A)
 
 ShotRecord Sc3Val402B[50];
-constinit const VRowSet Sc3Val402BSet{
-    .records = Sc3Val402B, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val402BSet = VRowOver(Sc3Val402B, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 860, .ticks = kVal402ABVolleys, .launchX = 260,
     .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kDropBox, .picture = &SpriteAssets::VAL402, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc3Val402B)
 
 ShotRecord Sc3Val402C[50];
-constinit const VRowSet Sc3Val402CSet{
-    .records = Sc3Val402C, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val402CSet = VRowOver(Sc3Val402C, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 260, .ticks = kVal402CDVolleys, .launchX = 110,
     .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kDropBox, .picture = &SpriteAssets::VAL402, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc3Val402C)
 
 ShotRecord Sc3Val402D[50];
-constinit const VRowSet Sc3Val402DSet{
-    .records = Sc3Val402D, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val402DSet = VRowOver(Sc3Val402D, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 260, .ticks = kVal402CDVolleys, .launchX = 350,
     .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kDropBox, .picture = &SpriteAssets::VAL402, .cellSize = 40,
-    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add};
+    .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc3Val402D)
 
 // Rows whose columns start 22 pixels apart; only the outer ones drift.
 ShotRecord Sc3Val20241D[50];
-constinit const VRowSet Sc3Val20241DSet{
-    .records = Sc3Val20241D, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val20241DSet = VRowOver(Sc3Val20241D, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 150, .ticks = kVal20241DEVolleys, .columnX = {76, 98, 120, 142, 164}, .xPerColumn = true,
     .rowY = {50, 73, 80, 73, 50}, .drift = {-20, 0, 0, 0, 20}, .fallSpeed = 180,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc3Val20241D)
 
 ShotRecord Sc3Val20241E[50];
-constinit const VRowSet Sc3Val20241ESet{
-    .records = Sc3Val20241E, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc3Val20241ESet = VRowOver(Sc3Val20241E, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 150, .ticks = kVal20241DEVolleys, .columnX = {316, 338, 360, 382, 404}, .xPerColumn = true,
     .rowY = {50, 73, 80, 73, 50}, .drift = {-20, 0, 0, 0, 20}, .fallSpeed = 180,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc3Val20241E)
 
 // Split drops from the centre line and from muzzles 30 or 80 pixels to
 // either side, higher up; every attack cycle opens with all nine.
 ShotRecord Sc3Val1A[2];
-constinit const SplitDropSet Sc3Val1ASet{
-    .records = Sc3Val1A, .count = 2, .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1ASet = SplitDropOver(Sc3Val1A, {
+    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1A)
 
 ShotRecord Sc3Val1B[2];
-constinit const SplitDropSet Sc3Val1BSet{
-    .records = Sc3Val1B, .count = 2, .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1BSet = SplitDropOver(Sc3Val1B, {
+    .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1B)
 
 ShotRecord Sc3Val1C[2];
-constinit const SplitDropSet Sc3Val1CSet{
-    .records = Sc3Val1C, .count = 2, .owner = kBoss, .muzzleX = 272, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1CSet = SplitDropOver(Sc3Val1C, {
+    .owner = kBoss, .muzzleX = 272, .muzzleY = 110,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1C)
 
 ShotRecord Sc3Val1D[3];
-constinit const SplitDropSet Sc3Val1DSet{
-    .records = Sc3Val1D, .count = 3, .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1DSet = SplitDropOver(Sc3Val1D, {
+    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1D)
 
 ShotRecord Sc3Val1E[3];
-constinit const SplitDropSet Sc3Val1ESet{
-    .records = Sc3Val1E, .count = 3, .owner = kBoss, .muzzleX = 192, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1ESet = SplitDropOver(Sc3Val1E, {
+    .owner = kBoss, .muzzleX = 192, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1E)
 
 ShotRecord Sc3Val1F[3];
-constinit const SplitDropSet Sc3Val1FSet{
-    .records = Sc3Val1F, .count = 3, .owner = kBoss, .muzzleX = 292, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1FSet = SplitDropOver(Sc3Val1F, {
+    .owner = kBoss, .muzzleX = 292, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1F)
 
 ShotRecord Sc3Val1G[3];
-constinit const SplitDropSet Sc3Val1GSet{
-    .records = Sc3Val1G, .count = 3, .owner = kBoss, .muzzleX = 162, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1GSet = SplitDropOver(Sc3Val1G, {
+    .owner = kBoss, .muzzleX = 162, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1G)
 
 ShotRecord Sc3Val1H[3];
-constinit const SplitDropSet Sc3Val1HSet{
-    .records = Sc3Val1H, .count = 3, .owner = kBoss, .muzzleX = 322, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1HSet = SplitDropOver(Sc3Val1H, {
+    .owner = kBoss, .muzzleX = 322, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1H)
 
 ShotRecord Sc3Val1I[4];
-constinit const SplitDropSet Sc3Val1ISet{
-    .records = Sc3Val1I, .count = 4, .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL1, .animated = true};
+constinit const SplitDropSet Sc3Val1ISet = SplitDropOver(Sc3Val1I, {
+    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
+    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL1, .animated = true});
 ZV_SPLIT_DROP_OPERATIONS(Sc3Val1I)

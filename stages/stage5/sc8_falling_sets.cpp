@@ -38,89 +38,89 @@ ZV_DROP_PAIR_BOSS_OPERATIONS(Sc8Val405B)
 
 // Five-column V rows whose outer columns spread while they fall.
 ShotRecord Sc8Val20241E[50];
-constinit const VRowSet Sc8Val20241ESet{
-    .records = Sc8Val20241E, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc8Val20241ESet = VRowOver(Sc8Val20241E, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 360, .ticks = kEvery30, .launchX = 220,
     .rowY = {110, 133, 140, 133, 110}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 230,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc8Val20241E)
 
 ShotRecord Sc8Val20241F[50];
-constinit const VRowSet Sc8Val20241FSet{
-    .records = Sc8Val20241F, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc8Val20241FSet = VRowOver(Sc8Val20241F, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 350, .ticks = kEvery30, .launchX = 170,
     .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 90,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc8Val20241F)
 
 ShotRecord Sc8Val20241G[50];
-constinit const VRowSet Sc8Val20241GSet{
-    .records = Sc8Val20241G, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc8Val20241GSet = VRowOver(Sc8Val20241G, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 350, .ticks = kEvery30, .launchX = 270,
     .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 90,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24};
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
 ZV_V_ROW_OPERATIONS(Sc8Val20241G)
 
 ShotRecord Sc8Vall20A[50];
-constinit const VRowSet Sc8Vall20ASet{
-    .records = Sc8Vall20A, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc8Vall20ASet = VRowOver(Sc8Vall20A, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 900, .ticks = kEvery80, .launchX = 140,
     .rowY = {170, 193, 200, 193, 170}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VALL20, .cellSize = 20,
-    .look = VRowLook::Flat, .blit = DropBlit::Add};
+    .look = VRowLook::Flat, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc8Vall20A)
 
 ShotRecord Sc8Vall20B[50];
-constinit const VRowSet Sc8Vall20BSet{
-    .records = Sc8Vall20B, .volleys = 10, .columns = 5, .owner = kBoss,
+constinit const VRowSet Sc8Vall20BSet = VRowOver(Sc8Vall20B, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
     .period = 900, .ticks = kEvery80, .launchX = 300,
     .rowY = {170, 193, 200, 193, 170}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
     .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VALL20, .cellSize = 20,
-    .look = VRowLook::Flat, .blit = DropBlit::Add};
+    .look = VRowLook::Flat, .blit = DropBlit::Add});
 ZV_V_ROW_OPERATIONS(Sc8Vall20B)
 
 // Split drops with the still VAL12 picture; nothing launches them in play.
 ShotRecord Sc8Val12A[2];
-constinit const SplitDropSet Sc8Val12ASet{
-    .records = Sc8Val12A, .count = 2, .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12ASet = SplitDropOver(Sc8Val12A, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12A)
 
 ShotRecord Sc8Val12B[3];
-constinit const SplitDropSet Sc8Val12BSet{
-    .records = Sc8Val12B, .count = 3, .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12BSet = SplitDropOver(Sc8Val12B, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12B)
 
 ShotRecord Sc8Val12C[3];
-constinit const SplitDropSet Sc8Val12CSet{
-    .records = Sc8Val12C, .count = 3, .owner = kBoss, .muzzleX = 172, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12CSet = SplitDropOver(Sc8Val12C, {
+    .owner = kBoss, .muzzleX = 172, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12C)
 
 ShotRecord Sc8Val12D[3];
-constinit const SplitDropSet Sc8Val12DSet{
-    .records = Sc8Val12D, .count = 3, .owner = kBoss, .muzzleX = 272, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12DSet = SplitDropOver(Sc8Val12D, {
+    .owner = kBoss, .muzzleX = 272, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12D)
 
 ShotRecord Sc8Val12E[3];
-constinit const SplitDropSet Sc8Val12ESet{
-    .records = Sc8Val12E, .count = 3, .owner = kBoss, .muzzleX = 142, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12ESet = SplitDropOver(Sc8Val12E, {
+    .owner = kBoss, .muzzleX = 142, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12E)
 
 ShotRecord Sc8Val12F[3];
-constinit const SplitDropSet Sc8Val12FSet{
-    .records = Sc8Val12F, .count = 3, .owner = kBoss, .muzzleX = 302, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12FSet = SplitDropOver(Sc8Val12F, {
+    .owner = kBoss, .muzzleX = 302, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12F)
 
 ShotRecord Sc8Val12G[4];
-constinit const SplitDropSet Sc8Val12GSet{
-    .records = Sc8Val12G, .count = 4, .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL12, .animated = false};
+constinit const SplitDropSet Sc8Val12GSet = SplitDropOver(Sc8Val12G, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL12, .animated = false});
 ZV_SPLIT_DROP_OPERATIONS(Sc8Val12G)
