@@ -1,5 +1,5 @@
-// The first stage's frame during the boss fight, on the headless backend:
-// the time of one Sc2Stage_Frame against the 16.7 ms frame budget.
+// The stage frames during their boss fights, on the headless backend: the
+// time of one stage frame against the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
 #include "enemies/families/families.h"
@@ -20,15 +20,23 @@
 
 namespace {
 
-// The boss fight with fire held: the boss on screen and attacking.
-void StartBossFight() {
+// The boss fight of a scene's stage with fire held: the boss on screen at
+// (x, 0) in its fight, at `difficulty`.
+struct BossFight {
+  int scene = 2;
+  int difficulty = 1;
+  float pathTimer = 140, x = 180;
+};
+
+void StartBossFight(BossFight fight = {}) {
   plat::headless::ResetAll();
   plat::headless::SetExecutableFolder(ZV_BIN_DIR "/");
   qzSystem::InitGlobals();
   AppActive = 1;
   Game_LoadAssets();
   Game_ResetForNewGame();
-  SceneNumber = PreviousScene = 2;
+  SceneNumber = PreviousScene = fight.scene;
+  Difficulty = fight.difficulty;
   NoDeath = 1;
   // Fire held down, the boss on screen and attacking.
   plat::Message fire{plat::Msg::KeyDown, 'Z', 0};
@@ -37,10 +45,11 @@ void StartBossFight() {
   while (plat::PeekMessage(m)) {
   }
   StageClock = 2000;
-  Boss_OfScene(2)->state->hp = 900;
-  Boss_OfScene(2)->state->pathTimer = 140;
-  Boss_OfScene(2)->state->x = 180;
-  Boss_OfScene(2)->state->y = 0;
+  BossState& boss = *Boss_OfScene(fight.scene)->state;
+  boss.hp = 900;
+  boss.pathTimer = fight.pathTimer;
+  boss.x = fight.x;
+  boss.y = 0;
   FrameDelta = 1.0f / 60;
 }
 
@@ -125,3 +134,18 @@ static void BM_Sc2StageFrameEveryBossSet(benchmark::State& state) {
   ModeFlagB = 0;
 }
 BENCHMARK(BM_Sc2StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);
+
+// The second boss at Difficulty 3, its longest cycle with the arms: the
+// boss never falls and the clock stays in the fight, so the attack counter
+// walks the whole cycle.
+static void BM_Sc3StageFrameBossFightD3(benchmark::State& state) {
+  StartBossFight({.scene = 3, .difficulty = 3, .pathTimer = 150, .x = 150});
+  BossState& boss = *Boss_OfScene(3)->state;
+  for (auto _ : state) {
+    plat::headless::AdvanceMicros(16667);
+    Sc3Stage_Frame();
+    if (boss.hp <= 0) boss.hp = 900;
+    StageClock = 2000;
+  }
+}
+BENCHMARK(BM_Sc3StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(3710);

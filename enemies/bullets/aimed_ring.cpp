@@ -20,6 +20,6 @@ void AimedRing_FireOne(const AimedRingSet& set, int i) {
 
 void AimedRing_Move(const AimedRingSet& set) { AimedFlight_Move(set.records, set.count, set.bounds); }
 
-void AimedRing_Draw(const AimedRingSet& set) { AimedStrip_DrawAll(set.records, set.count, *set.picture); }
+void AimedRing_Draw(const AimedRingSet& set) { AimedStrip_DrawAll(set.records, set.count, *set.picture, set.cell, set.cells); }
 
 void AimedRing_Park(const AimedRingSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }

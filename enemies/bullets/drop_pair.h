@@ -36,6 +36,9 @@ struct DropPairSet {
   const int* picture;  // a SpriteAssets number, read when drawn
   int leftCell, rightCell;  // left edges of the two drops' cells
   int cellSize = DropPairCell;  // the cells are square
+  // Passes of the additive draw over every record each frame: a set drawn
+  // twenty times glows far brighter than one drawn once.
+  int drawPasses = 1;
 };
 
 // Starts record i of the pair whose left record is `first`, if it is free.
@@ -83,12 +86,13 @@ void DropPair_Move(const DropPairSet<Record>& set) {
 // rectangle and shows nothing.
 template <class Record>
 void DropPair_Draw(const DropPairSet<Record>& set) {
-  for (int i = 0; i < DropPairRecords; ++i) {
-    const Record& r = set.records[i];
-    int left = i % 2 == 0 ? set.leftCell : set.rightCell;
-    qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), *set.picture, left, 0, left + set.cellSize,
-                    set.cellSize);
-  }
+  for (int pass = 0; pass < set.drawPasses; ++pass)
+    for (int i = 0; i < DropPairRecords; ++i) {
+      const Record& r = set.records[i];
+      int left = i % 2 == 0 ? set.leftCell : set.rightCell;
+      qzDraw::BlitAdd(static_cast<int>(r.x), static_cast<int>(r.y), *set.picture, left, 0, left + set.cellSize,
+                      set.cellSize);
+    }
 }
 
 // The bosses' sets keep ShotRecord: parked with a random cell and their

@@ -20,7 +20,11 @@ void VRow_Launch(const VRowSet& set, int i, int first) {
   ShotRecord& r = set.records[i];
   if (r.active != 0) return;
   r.active = 1;
-  r.x = set.owner.X() + set.launchX;
+  if (set.xPerColumn) {
+    for (int k = 0; k < set.columns; ++k) set.records[first + k].x = set.owner.X() + set.columnX[k];
+  } else {
+    r.x = set.owner.X() + set.launchX;
+  }
   for (int k = 0; k < set.columns; ++k) set.records[first + k].y = set.owner.Y() + set.rowY[k];
 }
 
@@ -45,13 +49,17 @@ void VRow_Move(const VRowSet& set) {
 void VRow_Draw(const VRowSet& set) {
   int count = set.volleys * set.columns;
   for (int i = 0; i < count; ++i) {
-    const ShotRecord& r = set.records[i];
-    int left = set.look == VRowLook::CellPerColumn ? set.cellSize * (i % set.columns) : 0;
+    ShotRecord& r = set.records[i];
+    int cell = 0;
+    if (set.look == VRowLook::CellPerColumn) cell = set.firstCell + set.cellStep * (i % set.columns);
+    if (set.look == VRowLook::Strip) cell = r.animFrame;
+    int left = set.cellSize * cell;
     int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     if (set.blit == DropBlit::Add)
       qzDraw::BlitAdd(x, y, *set.picture, left, 0, left + set.cellSize, set.cellSize);
     else
       qzDraw::Blit(x, y, *set.picture, left, 0, left + set.cellSize, set.cellSize);
+    if (set.look == VRowLook::Strip && ++r.animFrame >= set.stripCells) r.animFrame = 0;
   }
 }
 

@@ -11,9 +11,10 @@
 
 constexpr int VRowMaxColumns = 7;
 
-// How a volley looks: every shot the same cell, or column k the k-th cell
-// of a strip of equal cells.
-enum class VRowLook { Flat, CellPerColumn };
+// How a volley looks: every shot the same cell; column k its own cell of a
+// strip of equal cells (firstCell + k x cellStep); or every shot stepping
+// through an animated strip of stripCells cells, one cell a draw.
+enum class VRowLook { Flat, CellPerColumn, Strip };
 
 struct VRowSet {
   ShotRecord* records = nullptr;
@@ -21,7 +22,11 @@ struct VRowSet {
   BulletOwner owner;  // the shots leave from its corner, read at each launch
   int period;
   const int* ticks;  // one per volley
-  float launchX;
+  float launchX = 0;
+  // Sets whose columns start side by side: a launch puts every record of
+  // the volley, in flight or not, at its own column's x.
+  float columnX[VRowMaxColumns] = {};
+  bool xPerColumn = false;
   float rowY[VRowMaxColumns];   // each column's start height below the owner
   float drift[VRowMaxColumns];  // each column's sideways rate per pass, px/s
   float fallSpeed;
@@ -31,6 +36,8 @@ struct VRowSet {
   int cellSize;        // square cells
   VRowLook look;
   DropBlit blit;
+  int firstCell = 0, cellStep = 1;  // CellPerColumn
+  int stripCells = 0;               // Strip
 };
 
 // A set's row over its records, which must fill its volleys exactly (a

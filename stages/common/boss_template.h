@@ -42,11 +42,11 @@ struct BossPathWindow {
     Loop,        // path clock back to a
   };
   float lo;
-  bool loOpen;
+  bool loOpen = false;
   float hi;  // a window without an upper bound uses a huge value
-  bool hiOpen;
+  bool hiOpen = false;
   Op op;
-  float a, b, c;
+  float a = 0, b = 0, c = 0;
 };
 
 struct PictureRect {

@@ -5,11 +5,21 @@
 #include "stages/common/step_list.h"
 
 constexpr int EnemyWindowMaxCalls = 8;
+// A window bound that no clock reaches: a row without bounds runs on every
+// frame.
+constexpr float EveryFrame = 1e30f;
 
-// Runs its calls, in order, on every frame while lo < StageClock < hi.
+// The mode flags a row may stand under (play itself sets ModeFlagA 1 and
+// ModeFlagB 0).
+enum class ModeCondition { Always, A1, A2, B1, BNot1, BNot0, ANot1, A2OrB1 };
+bool ModeCondition_Holds(ModeCondition when);
+
+// Runs its calls, in order, on every frame while lo < StageClock < hi and
+// the mode flags meet its condition.
 struct EnemyWindow {
-  float lo, hi;
+  float lo = -EveryFrame, hi = EveryFrame;
   Step calls[EnemyWindowMaxCalls];
+  ModeCondition when = ModeCondition::Always;
 };
 
 // Offers the power item on every frame while lo <= StageClock <= hi.

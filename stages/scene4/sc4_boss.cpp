@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/sprite_assets.h"
+#include "stages/stage2/sc3_boss_sets.h"
 
 BossState Sc4BossState;
 BossBlast Sc4BossLargeBlasts[BossLargeBlastCount];
@@ -39,4 +40,6 @@ constinit const BossDef Sc4Boss{
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .nextScene = 5,
     .transitionSteps = 30,
+    // The second boss's drop pairs and V rows that this stage launches too.
+    .parkSets = Sc3BossSets_ParkSceneFourSection,
 };

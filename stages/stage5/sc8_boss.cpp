@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/sprite_assets.h"
+#include "stages/stage5/sc8_boss_sets.h"
 
 BossState Sc8BossState;
 BossBlast Sc8BossLargeBlasts[BossLargeBlastCount];
@@ -40,4 +41,5 @@ constinit const BossDef Sc8Boss{
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .nextScene = 10,
     .transitionSteps = 30,
+    .parkSets = Sc8BossSets_Park,
 };

@@ -1,4 +1,4 @@
-// The stage-content reset parks every record of the first boss's sets, set
+// The stage-content reset parks every record of the bosses' sets, set
 // after set in the reset's order, drawing each record's animation cell from
 // the random sequence the common reset seeded.
 #include <numbers>
@@ -17,7 +17,7 @@ constexpr float kParkedAngle = -3 * std::numbers::pi_v<float> / 180;
 using BossSetsReset = GameFixture;
 
 void ScrambleBossSets() {
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder())
+  for (const BossSetRef& s : BossSetsInResetOrder())
     for (int i = 0; i < s.count; ++i) {
       if (s.shots) s.shots[i] = {99, 44, 100, 100, 5, 6, 7, 1};
       if (s.aimed) s.aimed[i] = {99, 44, 100, 100, 1, 2, 3, 4, 5, 6, 1};
@@ -26,7 +26,7 @@ void ScrambleBossSets() {
 
 std::vector<int> Cells() {
   std::vector<int> cells;
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder())
+  for (const BossSetRef& s : BossSetsInResetOrder())
     for (int i = 0; i < s.count; ++i) cells.push_back(s.shots ? s.shots[i].animFrame : s.aimed[i].animFrame);
   return cells;
 }
@@ -35,14 +35,14 @@ TEST_F(BossSetsReset, EveryRecordIsParkedWithItsCellDrawnInTheResetsOrder) {
   ScrambleBossSets();
   qzRandom::Seed(77);
   std::vector<int> expected;
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder())
+  for (const BossSetRef& s : BossSetsInResetOrder())
     for (int i = 0; i < s.count; ++i) expected.push_back(qzRandom::Next() % s.cellBound);
   const int next = qzRandom::Next();
   qzRandom::Seed(77);
   Game_ResetStageContent();
   EXPECT_EQ(Cells(), expected);
   EXPECT_EQ(qzRandom::Next(), next) << "one draw per record, no more";
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder()) {
+  for (const BossSetRef& s : BossSetsInResetOrder()) {
     SCOPED_TRACE(s.name);
     for (int i = 0; i < s.count; ++i) {
       if (s.shots) {

@@ -1,10 +1,12 @@
-// The first boss's bullet sets as the stage-content reset walks them, with
-// the bound of each set's random animation cell.
+// The bosses' bullet sets as the stage-content reset walks them, with the
+// bound of each set's random animation cell.
 #pragma once
 
 #include <vector>
 
 #include "stages/stage1/sc2_boss_sets.h"
+#include "stages/stage2/sc3_boss_sets.h"
+#include "stages/stage5/sc8_boss_sets.h"
 
 namespace resets {
 
@@ -16,7 +18,7 @@ struct BossSetRef {
   int cellBound;  // animFrame := R(cellBound)
 };
 
-inline const std::vector<BossSetRef>& Sc2BossSetsInResetOrder() {
+inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
   static const std::vector<BossSetRef> sets = {
       {"Sc2Val405A", Sc2Val405A, nullptr, 20, 10},
       {"Sc2Val405B", Sc2Val405B, nullptr, 20, 10},
@@ -59,14 +61,84 @@ inline const std::vector<BossSetRef>& Sc2BossSetsInResetOrder() {
       {"Sc2Val12A", Sc2Val12A, nullptr, 2, 10},
       {"Sc2Val12B", Sc2Val12B, nullptr, 3, 10},
       {"Sc2Val12C", Sc2Val12C, nullptr, 4, 10},
+      // The scene-4 section: the second boss's sets that stage launches too.
+      {"Sc3Val405C", Sc3Val405C, nullptr, 20, 10},
+      {"Sc3Val405D", Sc3Val405D, nullptr, 20, 10},
+      {"Sc3Val405A", Sc3Val405A, nullptr, 30, 10},
+      {"Sc3Val405B", Sc3Val405B, nullptr, 30, 10},
+      // The scene-8 section.
+      {"Sc8Val405A", Sc8Val405A, nullptr, 20, 10},
+      {"Sc8Val405B", Sc8Val405B, nullptr, 20, 10},
+      {"Sc8Val20241A", nullptr, Sc8Val20241A, 200, 10},
+      {"Sc8Val20241E", Sc8Val20241E, nullptr, 50, 10},
+      {"Sc8Val20241F", Sc8Val20241F, nullptr, 50, 10},
+      {"Sc8Val20241G", Sc8Val20241G, nullptr, 50, 10},
+      {"Sc8Vall20A", Sc8Vall20A, nullptr, 50, 10},
+      {"Sc8Vall20B", Sc8Vall20B, nullptr, 50, 10},
+      {"Sc8Val12A", Sc8Val12A, nullptr, 2, 10},
+      {"Sc8Val12B", Sc8Val12B, nullptr, 3, 10},
+      {"Sc8Val12C", Sc8Val12C, nullptr, 3, 10},
+      {"Sc8Val12D", Sc8Val12D, nullptr, 3, 10},
+      {"Sc8Val12E", Sc8Val12E, nullptr, 3, 10},
+      {"Sc8Val12F", Sc8Val12F, nullptr, 3, 10},
+      {"Sc8Val12G", Sc8Val12G, nullptr, 4, 10},
+      // The scene-3 section.
+      {"Sc3Val40l2A", nullptr, Sc3Val40l2A, 15, 7},
+      {"Sc3Val40l2B", nullptr, Sc3Val40l2B, 15, 7},
+      {"Sc3Val40l2C", nullptr, Sc3Val40l2C, 35, 7},
+      {"Sc3Val40l2D", nullptr, Sc3Val40l2D, 35, 7},
+      {"Sc3Val40l2E", nullptr, Sc3Val40l2E, 55, 7},
+      {"Sc3Val40l2F", nullptr, Sc3Val40l2F, 55, 7},
+      {"Sc3Val40l2G", nullptr, Sc3Val40l2G, 55, 7},
+      {"Sc3Valarm70A", Sc3Valarm70A, nullptr, 20, 10},
+      {"Sc3Valarm71A", Sc3Valarm71A, nullptr, 20, 10},
+      {"Sc3Valarm72A", Sc3Valarm72A, nullptr, 20, 10},
+      {"Sc3Valarm73A", Sc3Valarm73A, nullptr, 20, 10},
+      {"Sc3Valarm73B", Sc3Valarm73B, nullptr, 20, 10},
+      {"Sc3Valarm74A", Sc3Valarm74A, nullptr, 20, 10},
+      {"Sc3Valarm75A", Sc3Valarm75A, nullptr, 20, 10},
+      {"Sc3Valarm74B", Sc3Valarm74B, nullptr, 20, 10},
+      {"Sc3Valarm75B", Sc3Valarm75B, nullptr, 20, 10},
+      {"Sc3Vall301A", nullptr, Sc3Vall301A, 5, 10},
+      {"Sc3Vall301B", nullptr, Sc3Vall301B, 5, 10},
+      {"Sc3Vall301C", nullptr, Sc3Vall301C, 5, 10},
+      {"Sc3Vall302A", nullptr, Sc3Vall302A, 5, 10},
+      {"Sc3Vall301D", nullptr, Sc3Vall301D, 5, 10},
+      {"Sc3Vall301E", nullptr, Sc3Vall301E, 5, 10},
+      {"Sc3Vall301F", nullptr, Sc3Vall301F, 5, 10},
+      {"Sc3Vall301G", nullptr, Sc3Vall301G, 5, 10},
+      {"Sc3Vall301H", nullptr, Sc3Vall301H, 5, 10},
+      {"Sc3Vall302B", nullptr, Sc3Vall302B, 5, 10},
+      {"Sc3Vall301I", nullptr, Sc3Vall301I, 5, 10},
+      {"Sc3Vall301J", nullptr, Sc3Vall301J, 5, 10},
+      {"Sc3Val405E", Sc3Val405E, nullptr, 20, 10},
+      {"Sc3Val405F", Sc3Val405F, nullptr, 20, 10},
+      {"Sc3Val20241A", nullptr, Sc3Val20241A, 72, 10},
+      {"Sc3Val20241B", nullptr, Sc3Val20241B, 72, 10},
+      {"Sc3Val20241C", Sc3Val20241C, nullptr, 50, 10},
+      {"Sc3Val402A", Sc3Val402A, nullptr, 50, 10},
+      {"Sc3Val402B", Sc3Val402B, nullptr, 50, 10},
+      {"Sc3Val402C", Sc3Val402C, nullptr, 50, 10},
+      {"Sc3Val402D", Sc3Val402D, nullptr, 50, 10},
+      {"Sc3Val20241D", Sc3Val20241D, nullptr, 50, 10},
+      {"Sc3Val20241E", Sc3Val20241E, nullptr, 50, 10},
+      {"Sc3Val1A", Sc3Val1A, nullptr, 2, 10},
+      {"Sc3Val1B", Sc3Val1B, nullptr, 2, 10},
+      {"Sc3Val1C", Sc3Val1C, nullptr, 2, 10},
+      {"Sc3Val1D", Sc3Val1D, nullptr, 3, 10},
+      {"Sc3Val1E", Sc3Val1E, nullptr, 3, 10},
+      {"Sc3Val1F", Sc3Val1F, nullptr, 3, 10},
+      {"Sc3Val1G", Sc3Val1G, nullptr, 3, 10},
+      {"Sc3Val1H", Sc3Val1H, nullptr, 3, 10},
+      {"Sc3Val1I", Sc3Val1I, nullptr, 4, 10},
   };
   return sets;
 }
 
 // How many random numbers the stage-content reset draws.
-inline int Sc2BossSetRecords() {
+inline int BossSetRecords() {
   int n = 0;
-  for (const BossSetRef& s : Sc2BossSetsInResetOrder()) n += s.count;
+  for (const BossSetRef& s : BossSetsInResetOrder()) n += s.count;
   return n;
 }
 

@@ -1,9 +1,11 @@
 // Nothing is allocated while a stage runs: this program counts every call of
 // the global operator new and expects none over 600 stage frames.
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "game/screen_layout.h"
 #include "platform/headless_audio.h"
 #include "player/bomb.h"
 #include "player/lock_lasers_boss.h"
@@ -132,6 +134,32 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
   ModeFlagB = 0;
   EXPECT_EQ(gAllocations.load(), 0);
   for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the spirals of emitter " << e << " ran";
+}
+
+// The second boss at Difficulty 3, through one whole attack cycle of 3710
+// frames, so that every window of its schedule opens.
+TEST_F(SoundingStageFrameTest, SecondBossFightAllocatesNothing) {
+  SceneNumber = 3;
+  Difficulty = 3;
+  NoDeath = 1;
+  RunStageFrames(2);
+  StageClock = 1400;
+  BossState& boss = *Boss_OfScene(3)->state;
+  boss.pathTimer = 150;
+  boss.x = static_cast<float>(FieldX(150));
+  boss.y = 0;
+  boss.hp = 900;
+  gAllocations = 0;
+  gCounting = true;
+  int longestCycle = 0;
+  for (int f = 0; f < 3710 && !HasFatalFailure(); ++f) {
+    RunStageFrames(1);
+    longestCycle = std::max(longestCycle, boss.attackCounter);
+    if (boss.hp < 100) boss.hp = 900;
+  }
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(longestCycle, 3709) << "the counter ran through the cycle";
 }
 
 // The counter itself counts.

@@ -49,12 +49,12 @@ class StageFrameTest : public GameFixture {
 
   virtual void BeforeStart() {}
 
-  // One frame of 17 ms on the virtual clock.
+  // One frame of 17 ms on the virtual clock, of the stage of SceneNumber.
   static void RunStageFrames(int frames) {
     for (int f = 0; f < frames; ++f) {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
-      Sc2Stage_Frame();
+      (SceneNumber == 3 ? Sc3Stage_Frame : Sc2Stage_Frame)();
     }
   }
 };

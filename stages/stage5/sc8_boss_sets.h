@@ -1,0 +1,31 @@
+// The bullet sets of the fifth boss: each set's records, its row and its
+// operations by the set's name.
+#pragma once
+
+#include "enemies/bullets/aimed_ring.h"
+#include "enemies/bullets/drop_pair.h"
+#include "enemies/bullets/split_drop.h"
+#include "enemies/bullets/v_row.h"
+
+ZV_DROP_PAIR_BOSS_DECLARE(Sc8Val405A)
+ZV_DROP_PAIR_BOSS_DECLARE(Sc8Val405B)
+
+ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241A, 200)
+
+ZV_V_ROW_DECLARE(Sc8Val20241E, 50)
+ZV_V_ROW_DECLARE(Sc8Val20241F, 50)
+ZV_V_ROW_DECLARE(Sc8Val20241G, 50)
+ZV_V_ROW_DECLARE(Sc8Vall20A, 50)
+ZV_V_ROW_DECLARE(Sc8Vall20B, 50)
+
+ZV_SPLIT_DROP_DECLARE(Sc8Val12A, 2)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12B, 3)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12C, 3)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12D, 3)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12E, 3)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12F, 3)
+ZV_SPLIT_DROP_DECLARE(Sc8Val12G, 4)
+
+// The stage-content reset of the sets the scene-8 section parks, in the
+// reset's order of kinds; the random animation cells are drawn in it.
+void Sc8BossSets_Park();

@@ -1,0 +1,126 @@
+// The fifth boss's falling sets that the second stage's frame also moves
+// and draws: drop pairs, V rows and split drops. Offsets are from the
+// boss's top-left corner.
+#include "game/sprite_assets.h"
+#include "stages/stage5/sc8_boss.h"
+#include "stages/stage5/sc8_boss_sets.h"
+
+namespace {
+
+constexpr BulletOwner kBoss = BossOwner(Sc8BossState);
+
+constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
+constexpr ShipBox kWideDropBox{-10, 30, 0, 30};
+
+// All ten pairs come: the last tick lies below the period.
+constexpr int kPairTicks[DropPairPairs] = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
+constexpr int kEvery30[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
+constexpr int kEvery80[] = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
+
+}  // namespace
+
+// Pairs on both sides of the point 210 right of the boss's corner.
+ShotRecord Sc8Val405A[DropPairRecords];
+constinit const DropPairSet<ShotRecord> Sc8Val405ASet{
+    .records = Sc8Val405A, .fallField = &ShotRecord::vy, .owner = kBoss,
+    .period = 140, .ticks = kPairTicks, .leftX = 210 - 97, .rightX = 210 + 97, .launchY = 200, .fallSpeed = 200,
+    .drift = 0, .bombClear = true, .box = kWideDropBox,
+    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+ZV_DROP_PAIR_BOSS_OPERATIONS(Sc8Val405A)
+
+ShotRecord Sc8Val405B[DropPairRecords];
+constinit const DropPairSet<ShotRecord> Sc8Val405BSet{
+    .records = Sc8Val405B, .fallField = &ShotRecord::vy, .owner = kBoss,
+    .period = 140, .ticks = kPairTicks, .leftX = 210 - 147, .rightX = 210 + 147, .launchY = 180, .fallSpeed = 200,
+    .drift = 0, .bombClear = true, .box = kWideDropBox,
+    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+ZV_DROP_PAIR_BOSS_OPERATIONS(Sc8Val405B)
+
+// Five-column V rows whose outer columns spread while they fall.
+ShotRecord Sc8Val20241E[50];
+constinit const VRowSet Sc8Val20241ESet = VRowOver(Sc8Val20241E, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
+    .period = 360, .ticks = kEvery30, .launchX = 220,
+    .rowY = {110, 133, 140, 133, 110}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 230,
+    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc8Val20241E)
+
+ShotRecord Sc8Val20241F[50];
+constinit const VRowSet Sc8Val20241FSet = VRowOver(Sc8Val20241F, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
+    .period = 350, .ticks = kEvery30, .launchX = 170,
+    .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 90,
+    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc8Val20241F)
+
+ShotRecord Sc8Val20241G[50];
+constinit const VRowSet Sc8Val20241GSet = VRowOver(Sc8Val20241G, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
+    .period = 350, .ticks = kEvery30, .launchX = 270,
+    .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 90,
+    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
+    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc8Val20241G)
+
+ShotRecord Sc8Vall20A[50];
+constinit const VRowSet Sc8Vall20ASet = VRowOver(Sc8Vall20A, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
+    .period = 900, .ticks = kEvery80, .launchX = 140,
+    .rowY = {170, 193, 200, 193, 170}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
+    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VALL20, .cellSize = 20,
+    .look = VRowLook::Flat, .blit = DropBlit::Add});
+ZV_V_ROW_OPERATIONS(Sc8Vall20A)
+
+ShotRecord Sc8Vall20B[50];
+constinit const VRowSet Sc8Vall20BSet = VRowOver(Sc8Vall20B, {
+    .volleys = 10, .columns = 5, .owner = kBoss,
+    .period = 900, .ticks = kEvery80, .launchX = 300,
+    .rowY = {170, 193, 200, 193, 170}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120,
+    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VALL20, .cellSize = 20,
+    .look = VRowLook::Flat, .blit = DropBlit::Add});
+ZV_V_ROW_OPERATIONS(Sc8Vall20B)
+
+// Split drops with the still VAL12 picture; nothing launches them in play.
+ShotRecord Sc8Val12A[2];
+constinit const SplitDropSet Sc8Val12ASet = SplitDropOver(Sc8Val12A, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12A)
+
+ShotRecord Sc8Val12B[3];
+constinit const SplitDropSet Sc8Val12BSet = SplitDropOver(Sc8Val12B, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12B)
+
+ShotRecord Sc8Val12C[3];
+constinit const SplitDropSet Sc8Val12CSet = SplitDropOver(Sc8Val12C, {
+    .owner = kBoss, .muzzleX = 172, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12C)
+
+ShotRecord Sc8Val12D[3];
+constinit const SplitDropSet Sc8Val12DSet = SplitDropOver(Sc8Val12D, {
+    .owner = kBoss, .muzzleX = 272, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12D)
+
+ShotRecord Sc8Val12E[3];
+constinit const SplitDropSet Sc8Val12ESet = SplitDropOver(Sc8Val12E, {
+    .owner = kBoss, .muzzleX = 142, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12E)
+
+ShotRecord Sc8Val12F[3];
+constinit const SplitDropSet Sc8Val12FSet = SplitDropOver(Sc8Val12F, {
+    .owner = kBoss, .muzzleX = 302, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12F)
+
+ShotRecord Sc8Val12G[4];
+constinit const SplitDropSet Sc8Val12GSet = SplitDropOver(Sc8Val12G, {
+    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
+    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL12, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc8Val12G)
