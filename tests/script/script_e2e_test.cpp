@@ -135,3 +135,18 @@ TEST(ZvScriptSceneChanges, ARestartIntoTheSameSceneIsReported) {
                                              "scene 1 t=5\\.[0-9]+ restart\n"
                                              "exit 0\n"));
 }
+
+// Each B spends one bomb once the bomb has run its 48 frames; with the
+// stock empty a further B starts nothing.
+TEST(ZvScriptBomb, FiveBombsEmptyTheStockAndASixthDoesNothing) {
+  std::string script = std::string(kPlayFirstStage) + "wait 0.5\n";
+  for (int i = 0; i < 6; ++i) script += "key B\nwait 0.9\nstatus\n";
+  const ScriptResult r = RunZvScript(script);
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  ASSERT_EQ(r.statuses.size(), 6u) << r.log;
+  const int expected[] = {4, 3, 2, 1, 0, 0};
+  for (size_t i = 0; i < r.statuses.size(); ++i) {
+    EXPECT_EQ(r.statuses[i].scene, 2);
+    EXPECT_EQ(r.statuses[i].bombs, expected[i]) << "after bomb key " << i + 1;
+  }
+}
