@@ -34,7 +34,7 @@ constexpr Step kLasers[] = {
 };
 
 void Movers() {
-  if (Difficulty == 3) Missiles_LaunchAll();
+  Missiles_LaunchAtHardest();
   Missiles_UpdateAll();
   Steps_Run(kLasers);
 }
