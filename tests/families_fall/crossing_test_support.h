@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "enemies/enemy_test_support.h"
-#include "game/resets.h"
 #include "enemies/families/crossing_families.h"
 #include "enemies/families/family_template.h"
 #include "engine/qz_draw.h"
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "game/sprite_assets.h"
 #include "player/player_state.h"
 
