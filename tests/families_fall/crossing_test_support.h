@@ -14,6 +14,7 @@
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "game/sprite_assets.h"
 #include "player/player_state.h"
 
@@ -37,12 +38,8 @@ inline const Named& Of(const FamilyDef& f) {
   return all.front();
 }
 
-inline void ClearAll() {
-  for (const FamilyDef* f : CommonFamilies)
-    for (int i = 0; i < f->capacity; ++i) f->table[i] = EnemyRecord{};
-  Families_ParkAll();
-  FamilyLockTargets_ResetAll();
-}
+// Every family parked and every lock table cleared, as a new game leaves them.
+inline void ClearAll() { Game_ResetForNewGame(); }
 
 // A live enemy in the slot, nothing else set.
 inline EnemyRecord& PlaceLive(const FamilyDef& f, int slot, float x, float y, float vx = 0, float vy = 0) {

@@ -9,6 +9,7 @@
 #include "engine/qz_input.h"
 #include "engine/qz_system.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "game/program.h"
 #include "game/screen_layout.h"
 #include "platform/headless.h"
@@ -73,18 +74,7 @@ class ShipTest : public ::testing::Test {
     ScrollView.on = 0;
     KeyCaptureMode = 0;
     ShipType = 1;
-    GameOver = 0;
-    ReplayMode = 0;
-    ReplayIndex = 0;
-    PlayerX = static_cast<float>(FieldX(370));
-    PlayerY = static_cast<float>(BottomY(520));
-    PlayerVX = PlayerVY = 0;
-    PlayerTilt = PlayerTiltLevel;
-    PlayerTiltDir = 0;
-    MainFireEnabled = SubFireEnabled = 1;
-    VolleyActive = VolleyCounter = 0;
-    BombActive = BombTick = 0;
-    MainFireCounter = SubFireCounter = 0;
+    Game_ResetForNewGame();
     qzSystem::InitJoystick();
     // The readers' key states outlive a test: two polls with every key up
     // bring them back to 0 (held -> released -> up).

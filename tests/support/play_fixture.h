@@ -9,6 +9,7 @@
 #include "engine/qz_system.h"
 #include "game/end_of_play.h"
 #include "game/game_state.h"
+#include "game/resets.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "game/status_line.h"
@@ -27,28 +28,16 @@ class PlayFixture : public GameFixture {
     Start();
     ShipSprite = qzDraw::LoadObject("IMAGE/MYME1.BMP", 1);
     ASSERT_NE(ShipSprite, 0);
+    Game_ResetForNewGame();
     KeyboardMode = 1;
     MouseMode = 0;
     NoDeath = 0;
     ModeFlagA = 1;
     ModeFlagB = 0;
-    Lives = 999;
-    BombStock = 5;
-    Score = 0;
-    SideShots = 0;
-    PowerItemCount = 0;
-    PlayerX = static_cast<float>(FieldX(370));
-    PlayerY = static_cast<float>(BottomY(520));
-    PlayerVX = PlayerVY = 0.0f;
-    PlayerTilt = PlayerTiltLevel;
-    PlayerAlive = 1;
-    PlayerRespawn = RespawnCounter = 0;
-    Paused = ContinuePrompt = ContinueDeclined = GameOver = 0;
-    GameOverCountdown = GameOverCountdownStart;
+    // The game-over caption's clock and height belong to the end of play,
+    // which no reset touches.
     GameOverClock = 0.0f;
     CaptionHeight = 0.0f;
-    DebrisFragments_Park();
-    PlayerShots_Park();
     SceneNumber = PreviousScene = 2;
     LastKey = 0;
   }
