@@ -311,6 +311,7 @@ TEST_F(ImagePackTest, FailedPackReloadKeepsTheNumberReserved) {
     EXPECT_LE(hl::LiveSurfaceCount(), surfaces) << c.what;
     qzDraw::SetPackFile("TEST.PAK");
     EXPECT_NE(qzDraw::LoadPack("B.BMP", 1), n) << c.what << ": a later load takes another number";
-    qzDraw::Release();  // the next case sets the screen up anew
+    qzSound::Release();
+    qzDraw::Release();
   }
 }
