@@ -35,6 +35,9 @@ struct AimedFanSet {
   int animRandom;  // the reset's animation cell R(animRandom); 0: cell 0
   int cell = 16;   // Strip and Rotated: the square cell's size
   int cells = 16;  // Strip: the cells of the strip
+  // The heading a parked record is left with: most sets rest at -3
+  // degrees, a few at another small angle below the horizontal.
+  float restHeading = AimedRestHeading;
 };
 
 // Steps every counter (a tick equal to the period never comes), then

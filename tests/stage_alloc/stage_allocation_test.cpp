@@ -45,6 +45,9 @@ class SoundingStageFrameTest : public StageFrameTest {
 };
 
 TEST_F(SoundingStageFrameTest, SixHundredStageFramesAllocateNothing) {
+  // A ship that dies stops firing for a while; whether it is hit depends on
+  // every random number drawn since the seed.
+  NoDeath = 1;
   RunStageFrames(2);  // the keys read as held from here on
   // Kept alive whatever the random layout brings, so that both weapons fire
   // all the way.
