@@ -14,24 +14,9 @@
 #include "player/power_item.h"
 #include "stages/common/stage_list.h"
 #include "support/game_fixture.h"
+#include "support/table_probe.h"
 
 namespace {
-
-// A table a window writes: a family's records or a bullet set's.
-struct Probe {
-  const void* at = nullptr;
-  size_t size = 0;
-
-  template <class T, size_t N>
-  Probe(T (&table)[N]) : at(table), size(sizeof table) {}
-  Probe() = default;
-
-  std::vector<unsigned char> Bytes() const {
-    std::vector<unsigned char> b(size);
-    if (size) std::memcpy(b.data(), at, size);
-    return b;
-  }
-};
 
 struct EnemyWindowCase {
   float lo, hi;
