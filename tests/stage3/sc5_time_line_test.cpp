@@ -16,6 +16,7 @@
 #include "player/power_item.h"
 #include "stages/common/stage_list.h"
 #include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
 #include "support/table_probe.h"
 
 namespace {
@@ -140,21 +141,7 @@ TEST_F(Sc5TimeLine, ModeFlagCallsFollowTheirFlagsAndInnerWindows) {
 }
 
 TEST_F(Sc5TimeLine, EachPowerItemWindowIncludesItsBounds) {
-  const float windows[][2] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
-  struct Case {
-    float clock;
-    bool spawns;
-  };
-  for (const auto& w : windows) {
-    SCOPED_TRACE(::testing::Message() << "window " << w[0] << " to " << w[1]);
-    for (const Case& c : {Case{w[0] - 0.01f, false}, Case{w[0], true}, Case{(w[0] + w[1]) / 2, true},
-                          Case{w[1], true}, Case{w[1] + 0.01f, false}}) {
-      PowerItem_Park();
-      StageClock = c.clock;
-      stage->powerItemWindows();
-      EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-    }
-  }
+  ExpectPowerItemWindows(*stage, {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}});
 }
 
 }  // namespace
