@@ -9,29 +9,6 @@
 
 namespace {
 
-// Every large fan: 5 fans a cycle of 260 calls, from 130 below the boss,
-// at 220 px/s toward the ship's corner + 10.
-template <int Count>
-constexpr AimedFanSet LargeFan(AimedShotRecord (&records)[Count], float x) {
-  static_assert(Count % AimedFanGroups == 0, "five equal fans");
-  return {.records = records,
-          .count = Count,
-          .owner = BossOwner(Sc5BossState),
-          .offsetX = x,
-          .offsetY = 130,
-          .aimOffset = 10,
-          .speed = 220,
-          .centre = (Count / AimedFanGroups - 1) / 2,
-          .period = 260,
-          .ticks = {40, 80, 120, 160, 200},
-          .picture = &SpriteAssets::VAL40L1,
-          .look = FanLook::Rotated,
-          .bounds = {40, {-10, 30, 0, 30}, true},
-          .animRandom = 7,
-          .cell = 39,
-          .cells = 1};
-}
-
 // The small fans rest at their own angle after the reset.
 template <int Count>
 constexpr AimedFanSet SmallFan(AimedShotRecord (&records)[Count], float x) {
@@ -56,9 +33,11 @@ constexpr AimedFanSet SmallFan(AimedShotRecord (&records)[Count], float x) {
 
 }  // namespace
 
-#define ZV_SC5_LARGE_FAN(set, count, x)                                    \
-  AimedShotRecord set[count];                                              \
-  constinit const AimedFanSet set##Set = LargeFan(set, x);                 \
+// The large fans, in the bosses' large-fan row.
+#define ZV_SC5_LARGE_FAN(set, count, x)                                                        \
+  AimedShotRecord set[count];                                                                  \
+  constinit const AimedFanSet set##Set =                                                       \
+      BossLargeFan(set, count, BossOwner(Sc5BossState), x, &SpriteAssets::VAL40L1);           \
   ZV_AIMED_FAN_BOSS_OPERATIONS(set)
 
 //               set          records x
