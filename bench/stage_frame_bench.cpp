@@ -17,6 +17,8 @@
 #include "player/lock_lasers_family.h"
 #include "player/player_state.h"
 #include "stages/common/boss_list.h"
+#include "stages/stage3/sc5_falling_sets.h"
+#include "stages/stage3/sc5_lines.h"
 
 namespace {
 
@@ -149,3 +151,36 @@ static void BM_Sc3StageFrameBossFightD3(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Sc3StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(3710);
+
+// The third stage's boss fight, the heaviest so far, with every set of the
+// boss in play, as the first boss's case does: the attack counter walks the
+// whole cycle in steps of 7, so every window opens in turn, the mode flags
+// open the window and the split drops play never opens, and the sets no
+// window calls are launched by hand on every frame.
+static void BM_Sc5StageFrameEveryBossSet(benchmark::State& state) {
+  StartBossFight({.scene = 5, .difficulty = 3});
+  ModeFlagA = 2;
+  ModeFlagB = 1;
+  BossState& boss = *Boss_OfScene(5)->state;
+  constexpr void (*kUnscheduled[])() = {
+      Sc5Vall3011A_Spawn, Sc5Vall3011B_Spawn, Sc5Vall3011J_Spawn, Sc5Vall3011K_Spawn, Sc5Vall3011L_Spawn,
+      Sc5Vall3011M_Spawn, Sc5Vall3011N_Spawn, Sc5Vall3011V_Spawn, Sc5Vall3011W_Spawn, Sc5Vall3011X_Spawn,
+      Sc5Val20241A_Spawn, Sc5Val20241B_Spawn, Sc5Val20241E_Spawn, Sc5Val20241F_Spawn};
+  const float splitDropHp[] = {760, 475, 75};
+  int frame = 0;
+  for (auto _ : state) {
+    boss.pathTimer = 140;
+    boss.x = 180;
+    boss.y = 0;
+    boss.hp = splitDropHp[frame / 10 % 3];
+    boss.attackCounter = frame * 7 % 4900;
+    for (auto spawn : kUnscheduled) spawn();
+    plat::headless::AdvanceMicros(16667);
+    Sc5Stage_Frame();
+    StageClock = 2000;
+    ++frame;
+  }
+  ModeFlagA = 1;
+  ModeFlagB = 0;
+}
+BENCHMARK(BM_Sc5StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);

@@ -42,4 +42,7 @@ void AimedFan_Draw(const AimedFanSet& set) {
   }
 }
 
-void AimedFan_Park(const AimedFanSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }
+void AimedFan_Park(const AimedFanSet& set) {
+  AimedScheduled_Park(set.records, set.count, set.animRandom);
+  for (int i = 0; i < set.count; ++i) set.records[i].heading = set.restHeading;
+}

@@ -35,7 +35,35 @@ struct AimedFanSet {
   int animRandom;  // the reset's animation cell R(animRandom); 0: cell 0
   int cell = 16;   // Strip and Rotated: the square cell's size
   int cells = 16;  // Strip: the cells of the strip
+  // The heading a parked record is left with: most sets rest at -3
+  // degrees, a few at another small angle below the horizontal.
+  float restHeading = AimedRestHeading;
 };
+
+// The bosses' large fans: five groups a cycle of 260 calls, from 130 below
+// the owner's corner at 220 px/s toward the ship's corner + 10, each shot a
+// 39-pixel square picture turned to its heading; `count` must be five equal
+// groups.
+constexpr AimedFanSet BossLargeFan(AimedShotRecord* records, int count, BulletOwner owner, float offsetX,
+                                   const int* picture) {
+  if (count % AimedFanGroups != 0) throw "five equal fans";
+  return {.records = records,
+          .count = count,
+          .owner = owner,
+          .offsetX = offsetX,
+          .offsetY = 130,
+          .aimOffset = 10,
+          .speed = 220,
+          .centre = (count / AimedFanGroups - 1) / 2,
+          .period = 260,
+          .ticks = {40, 80, 120, 160, 200},
+          .picture = picture,
+          .look = FanLook::Rotated,
+          .bounds = {40, {-10, 30, 0, 30}, true},
+          .animRandom = 7,
+          .cell = 39,
+          .cells = 1};
+}
 
 // Steps every counter (a tick equal to the period never comes), then
 // launches each group whose tick has come.

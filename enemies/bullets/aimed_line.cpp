@@ -1,9 +1,24 @@
 #include "enemies/bullets/aimed_line.h"
 
 #include "enemies/bullets/aimed_fan_rules.h"
+#include "engine/qz_system.h"
 #include "player/player_state.h"
 
 namespace {
+
+constexpr float kDriftRate = 260;  // timer units per second
+constexpr float kDriftLimit = 300;
+
+// The slide comes before the aimed step; once the timer passes the limit it
+// is held there and every later frame passes it again, so no frame slides.
+void Drift(const LineDrift& drift, AimedShotRecord& r, float& timer) {
+  timer += kDriftRate * FrameDelta;
+  if (timer <= kDriftLimit) {
+    r.x += static_cast<float>(drift.side) * r.speed * FrameDelta / 2;
+    r.y += r.speed * FrameDelta / 10;
+  }
+  if (timer > kDriftLimit) timer = kDriftLimit;
+}
 
 bool Frees(const AimedLineSet& set, const AimedShotRecord& lead) {
   return Aimed_OutOfBounds(lead, set.bounds) || (set.bombClear && BombActive == 1);
@@ -24,6 +39,7 @@ void AimedLine_Fire(const AimedLineSet& set) {
       r.y0 = r.y;
       r.speed = set.speeds[j];
       Aim_AtShip(r, set.aimK, set.turn);
+      if (set.drift) set.drift->timers[l * set.perLine + j] = 0;
     }
   }
 }
@@ -32,7 +48,10 @@ void AimedLine_Move(const AimedLineSet& set) {
   int count = set.lines * set.perLine;
   for (int i = 0; i < count; ++i) {
     AimedShotRecord& r = set.records[i];
-    if (r.active == 1) Aim_Fly(r);
+    if (r.active == 1) {
+      if (set.drift) Drift(*set.drift, r, set.drift->timers[i]);
+      Aim_Fly(r);
+    }
     if (set.freeing == LineFreeing::PerRecord) {
       if (Frees(set, r)) BulletRules_Free(r);
     } else if (Frees(set, set.records[i - i % set.perLine])) {

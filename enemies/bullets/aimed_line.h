@@ -12,6 +12,15 @@
 // stands, when its first (slowest) record leaves the bounds.
 enum class LineFreeing { PerRecord, WholeLine };
 
+// A sideways slide for the first stretch of a line's flight: each record,
+// while its own timer stays within the limit, moves sideways at half its
+// speed and down at a tenth of it besides its aimed step. The slide is in
+// proportion to each record's speed, so the line stays one straight row.
+struct LineDrift {
+  float* timers;  // one per record; only a launch clears them
+  int side;       // -1 slides left, +1 right
+};
+
 struct AimedLineSet {
   AimedShotRecord* records;
   int lines, perLine;
@@ -27,6 +36,7 @@ struct AimedLineSet {
   ShipBox box;
   AimedLook look;
   bool drawsEveryRecord;  // free records too, where they lie
+  const LineDrift* drift = nullptr;
 };
 
 void AimedLine_Fire(const AimedLineSet& set);

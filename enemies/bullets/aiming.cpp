@@ -37,13 +37,12 @@ void Aim_DrawRotated(const AimedShotRecord& r, int object, int w, int h) {
 }
 
 void AimedShotRecords_Park(AimedShotRecord* records, int count, AimedParkRule rule) {
-  constexpr float kRestHeading = -3 * std::numbers::pi_v<float> / 180;
   for (int i = 0; i < count; ++i) {
     AimedShotRecord& r = records[i];
     r.animFrame = rule.animRandom > 0 ? qzRandom::Next() % rule.animRandom : 0;
     BulletRules_Free(r);
     if (!rule.clearsAim) continue;
     r.dx = r.dy = r.x0 = r.y0 = r.speed = 0;
-    r.heading = kRestHeading;
+    r.heading = AimedRestHeading;
   }
 }

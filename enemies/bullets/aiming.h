@@ -3,6 +3,8 @@
 // flight along that heading, and the rotated drawing of an aimed picture.
 #pragma once
 
+#include <numbers>
+
 #include "enemies/bullets/bullet_rules.h"
 
 struct AimedShotRecord {
@@ -34,6 +36,9 @@ void Aim_Fly(AimedShotRecord& r);
 // truncated corner, turned by 270 degrees less the heading in whole degrees
 // (the degrees truncated before the subtraction).
 void Aim_DrawRotated(const AimedShotRecord& r, int object, int w, int h);
+
+// The heading of a parked aimed record: -3 degrees.
+constexpr float AimedRestHeading = -3 * std::numbers::pi_v<float> / 180;
 
 // How a stage begins for an aimed set's records.
 struct AimedParkRule {

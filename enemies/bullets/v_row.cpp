@@ -41,6 +41,10 @@ void VRow_Move(const VRowSet& set) {
     if (r.active == 0) continue;
     r.vy = set.fallSpeed;
     r.y += r.vy * FrameDelta;
+    if (set.sideways != 0) {
+      r.vx = set.sideways;
+      r.x += r.vx * FrameDelta;
+    }
     if (r.y > BottomY(600) || (set.bombClear && BombActive == 1)) BulletRules_Free(r);
     BulletRules_ShipTest(r.x, r.y, set.box);
   }

@@ -30,6 +30,7 @@ struct VRowSet {
   float rowY[VRowMaxColumns];   // each column's start height below the owner
   float drift[VRowMaxColumns];  // each column's sideways rate per pass, px/s
   float fallSpeed;
+  float sideways = 0;  // px/s, besides the drift, in the flying records only
   bool bombClear;
   ShipBox box;
   const int* picture;  // a SpriteAssets number, read when drawn
@@ -57,8 +58,8 @@ void VRow_Spawn(const VRowSet& set);
 // column's start height.
 void VRow_Launch(const VRowSet& set, int i, int first);
 // The drift runs once per column of the volley on every record, free ones
-// too; then the flying records fall, leave below the field (or with the
-// bomb, where the set says) and test the ship.
+// too; then the flying records fall (and slide, where the set says), leave
+// below the field (or with the bomb, where the set says) and test the ship.
 void VRow_Move(const VRowSet& set);
 // Every record, free ones parked where nothing shows.
 void VRow_Draw(const VRowSet& set);

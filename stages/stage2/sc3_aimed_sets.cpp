@@ -26,15 +26,6 @@ constexpr AimedLineSet Snake(AimedShotRecord (&records)[5], float muzzleX, int s
           .look = {picture, 30, 1}, .drawsEveryRecord = true};
 }
 
-// The fans: five groups of 3, 7 or 11 shots 12 degrees apart, centred on the
-// aim, from muzzles 130 below the boss's top.
-constexpr AimedFanSet Fan(AimedShotRecord* records, int count, float muzzleX) {
-  return {.records = records, .count = count, .owner = BossOwner(Sc3BossState), .offsetX = muzzleX, .offsetY = 130,
-          .aimOffset = 10, .speed = 220, .centre = (count / AimedFanGroups - 1) / 2, .period = 260,
-          .ticks = {40, 80, 120, 160, 200}, .picture = &SpriteAssets::VAL40L2, .look = FanLook::Rotated,
-          .bounds = {40, {-10, 30, 0, 30}, true}, .animRandom = 7, .cell = 39, .cells = 1};
-}
-
 }  // namespace
 
 #define SC3_SNAKE(set, muzzle, steps, picture)                                       \
@@ -56,9 +47,12 @@ SC3_SNAKE(Sc3Vall301I, kRightMuzzle, 1,     VALL301)
 SC3_SNAKE(Sc3Vall301J, kRightMuzzle, 2,     VALL301)
 #undef SC3_SNAKE
 
-#define SC3_FAN(set, count, muzzle)                               \
-  AimedShotRecord set[count];                                     \
-  constinit const AimedFanSet set##Set = Fan(set, count, muzzle); \
+// The fans: five groups of 3, 7 or 11 shots 12 degrees apart, centred on the
+// aim, from muzzles 130 below the boss's top.
+#define SC3_FAN(set, count, muzzle)                                                                      \
+  AimedShotRecord set[count];                                                                            \
+  constinit const AimedFanSet set##Set =                                                                 \
+      BossLargeFan(set, count, BossOwner(Sc3BossState), muzzle, &SpriteAssets::VAL40L2);                 \
   ZV_AIMED_FAN_BOSS_OPERATIONS(set)
 //      set          records  muzzle
 SC3_FAN(Sc3Val40l2A, 15,      130)

@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/stage3/sc5_sets.h"
 
 BossState Sc5BossState;
 BossBlast Sc5BossLargeBlasts[BossLargeBlastCount];
@@ -11,6 +13,39 @@ LockOnTarget Sc5BossLockOnTargetsL[Sc5BossLockPoints];
 LockOnTarget Sc5BossLockOnTargetsR[Sc5BossLockPoints];
 
 namespace {
+
+using W = BossPathWindow;
+constexpr float kOpenEnd = 1e30f;
+constexpr float kLeft = static_cast<float>(FieldX(180));
+
+// The boss waits above the field, descends, then loops from the hold at the
+// field's left edge: a dip, a sway, two diagonal loops, a sweep and two
+// wider diagonal loops. The picture is as wide as the field, so every
+// sideways move pushes part of it out of the clip.
+const BossPathWindow kPath[] = {
+    {0, true, 30, false, W::Place, kLeft, -480, 0},
+    {31, false, 75, false, W::Move, 0, 104, 0},
+    {75, false, 90, false, W::Place, kLeft, 0, 0},
+    {91, false, 115, false, W::Move, 0, 60, 0},
+    {116, false, 140, false, W::Move, 0, -60, 0},
+    {141, false, 162, false, W::Place, kLeft, 0, 0},
+    {162, false, 171, false, W::Move, 80, 0, 0},
+    {172, false, 190, false, W::Move, -80, 0, 0},
+    {191, false, 200, false, W::Move, 80, 0, 0},
+    {201, false, 210, false, W::Move, 100, 50, 0},
+    {211, false, 220, false, W::Move, -100, -50, 0},
+    {221, false, 230, false, W::Move, -100, 50, 0},
+    {231, false, 240, false, W::Move, 100, -50, 0},
+    {240, false, 250, false, W::Place, kLeft, 0, 0},
+    {250, false, 260, false, W::Move, 150, 0, 0},
+    {261, false, 280, false, W::Move, -150, 0, 0},
+    {281, false, 290, false, W::Move, 150, 0, 0},
+    {291, false, 300, false, W::Move, 200, 100, 0},
+    {301, false, 310, false, W::Move, -200, -100, 0},
+    {311, false, 320, false, W::Move, -200, 100, 0},
+    {321, false, 330, false, W::Move, 200, -100, 0},
+    {331, false, kOpenEnd, false, W::Loop, 80, 0, 0},
+};
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 90, .dx = 140, .dy = 70, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -30,6 +65,7 @@ constinit const BossDef Sc5Boss{
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 80, .right = 300, .volleyRight = 340, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc5BossLockOnTargetsL, Sc5BossLockOnTargetsR),
+    .drawsLockTable = {true, true},
     .sight = {.right = 340, .bottom = 340},
     .largeBlasts = Sc5BossLargeBlasts,
     .smallBlasts = Sc5BossSmallBlasts,
@@ -38,6 +74,14 @@ constinit const BossDef Sc5Boss{
     .body = {.picture = &SpriteAssets::BOSS41, .right = 440, .bottom = 380},
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
+    .path = kPath,
+    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 6,
     .transitionSteps = 30,
+    .parkSets = Sc5Sets_Park,
 };
+
+void Sc5Boss_SetHit() { Boss_SetHit(Sc5Boss); }
+void Sc5Boss_Move() { Boss_Move(Sc5Boss); }
+void Sc5Boss_Draw() { Boss_Draw(Sc5Boss); }
+void Sc5Boss_Defeat() { Boss_Defeat(Sc5Boss); }

@@ -12,8 +12,6 @@ using namespace resets;
 
 namespace {
 
-constexpr float kParkedAngle = -3 * std::numbers::pi_v<float> / 180;
-
 using BossSetsReset = GameFixture;
 
 void ScrambleBossSets() {
@@ -55,7 +53,7 @@ TEST_F(BossSetsReset, EveryRecordIsParkedWithItsCellDrawnInTheResetsOrder) {
         ASSERT_TRUE(r.x == -500 && r.y == 2550 && r.active == 0 && r.launchCounter == 0 && r.dx == 0 &&
                     r.dy == 0 && r.x0 == 0 && r.y0 == 0 && r.speed == 0)
             << i;
-        ASSERT_FLOAT_EQ(r.heading, kParkedAngle) << i;
+        ASSERT_FLOAT_EQ(r.heading, s.restHeading) << i;
       }
     }
   }

@@ -1,14 +1,24 @@
 // The bosses' bullet sets as the stage-content reset walks them, with the
-// bound of each set's random animation cell.
+// bound of each set's random animation cell and the heading its parked
+// records rest at. The reset's one table of start values gives every parked
+// aimed set -3 degrees, but the third boss's two small fan sets
+// -3 pi / 580 radians.
 #pragma once
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "stages/stage1/sc2_boss_sets.h"
 #include "stages/stage2/sc3_boss_sets.h"
+#include "stages/stage3/sc5_falling_sets.h"
+#include "stages/stage3/sc5_fans.h"
+#include "stages/stage3/sc5_lines.h"
 #include "stages/stage5/sc8_boss_sets.h"
 
 namespace resets {
+
+inline constexpr float kSetRestHeading = -3 * std::numbers::pi_v<float> / 180;
 
 struct BossSetRef {
   const char* name;
@@ -16,6 +26,7 @@ struct BossSetRef {
   AimedShotRecord* aimed;
   int count;
   int cellBound;  // animFrame := R(cellBound)
+  float restHeading = kSetRestHeading;  // the aimed sets' parked heading
 };
 
 inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
@@ -82,6 +93,36 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc8Val12E", Sc8Val12E, nullptr, 3, 10},
       {"Sc8Val12F", Sc8Val12F, nullptr, 3, 10},
       {"Sc8Val12G", Sc8Val12G, nullptr, 4, 10},
+      // The scene-5 section: its chains and whips draw no cell.
+#define ZV_SC5_FAN(set, count) {#set, nullptr, set, count, 7},
+#include "stages/stage3/sc5_fan_list.h"
+#undef ZV_SC5_FAN
+      {"Sc5Val20241C", nullptr, Sc5Val20241C, 15, 7, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc5Val20241D", nullptr, Sc5Val20241D, 15, 7, -3 * std::numbers::pi_v<float> / 580},
+#define ZV_SC5_LINE(set, n, ox, oy, turn, speeds, slide) {#set, nullptr, set, n, 10},
+#include "stages/stage3/sc5_line_list.h"
+#undef ZV_SC5_LINE
+      {"Sc5Val405A", Sc5Val405A, nullptr, 20, 10},
+      {"Sc5Val405B", Sc5Val405B, nullptr, 20, 10},
+      {"Sc5Val405C", Sc5Val405C, nullptr, 20, 10},
+      {"Sc5Val20241A", nullptr, Sc5Val20241A, 72, 10},
+      {"Sc5Val20241B", nullptr, Sc5Val20241B, 72, 10},
+      {"Sc5Vall20A", Sc5Vall20A, nullptr, 50, 10},
+      {"Sc5Vall20B", Sc5Vall20B, nullptr, 50, 10},
+      {"Sc5Vall20C", Sc5Vall20C, nullptr, 50, 10},
+      {"Sc5Vall20D", Sc5Vall20D, nullptr, 50, 10},
+      {"Sc5Vall20E", Sc5Vall20E, nullptr, 50, 10},
+      {"Sc5Val20241E", Sc5Val20241E, nullptr, 50, 10},
+      {"Sc5Val20241F", Sc5Val20241F, nullptr, 50, 10},
+      {"Sc5Val13A", Sc5Val13A, nullptr, 2, 10},
+      {"Sc5Val13B", Sc5Val13B, nullptr, 2, 10},
+      {"Sc5Val13C", Sc5Val13C, nullptr, 2, 10},
+      {"Sc5Val13D", Sc5Val13D, nullptr, 3, 10},
+      {"Sc5Val13E", Sc5Val13E, nullptr, 3, 10},
+      {"Sc5Val13F", Sc5Val13F, nullptr, 3, 10},
+      {"Sc5Val13G", Sc5Val13G, nullptr, 3, 10},
+      {"Sc5Val13H", Sc5Val13H, nullptr, 3, 10},
+      {"Sc5Val13I", Sc5Val13I, nullptr, 4, 10},
       // The scene-3 section.
       {"Sc3Val40l2A", nullptr, Sc3Val40l2A, 15, 7},
       {"Sc3Val40l2B", nullptr, Sc3Val40l2B, 15, 7},

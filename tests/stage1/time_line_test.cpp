@@ -14,24 +14,10 @@
 #include "player/power_item.h"
 #include "stages/common/stage_list.h"
 #include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
+#include "support/table_probe.h"
 
 namespace {
-
-// A table a window writes: a family's records or a bullet set's.
-struct Probe {
-  const void* at = nullptr;
-  size_t size = 0;
-
-  template <class T, size_t N>
-  Probe(T (&table)[N]) : at(table), size(sizeof table) {}
-  Probe() = default;
-
-  std::vector<unsigned char> Bytes() const {
-    std::vector<unsigned char> b(size);
-    if (size) std::memcpy(b.data(), at, size);
-    return b;
-  }
-};
 
 struct EnemyWindowCase {
   float lo, hi;
@@ -66,8 +52,6 @@ const EnemyWindowCase kEnemyWindows[] = {
     {1150, 1200, "Szak33B", Szak33B, {}},
     {1150, 1180, "Szak6C", Szak6C, Szak6CVall302},
 };
-
-const float kPowerItemWindows[][2] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}};
 
 }  // namespace
 
@@ -114,18 +98,5 @@ TEST_F(Sc2TimeLine, EachEnemyWindowRunsStrictlyInsideItsBounds) {
 }
 
 TEST_F(Sc2TimeLine, EachPowerItemWindowIncludesItsBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  };
-  for (const auto& w : kPowerItemWindows) {
-    SCOPED_TRACE(::testing::Message() << "window " << w[0] << " to " << w[1]);
-    for (const Case& c : {Case{w[0] - 0.01f, false}, Case{w[0], true}, Case{(w[0] + w[1]) / 2, true},
-                          Case{w[1], true}, Case{w[1] + 0.01f, false}}) {
-      PowerItem_Park();
-      StageClock = c.clock;
-      stage->powerItemWindows();
-      EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-    }
-  }
+  ExpectPowerItemWindows(*stage, {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {950, 1000}});
 }

@@ -9,6 +9,7 @@
 #include "platform/headless_audio.h"
 #include "player/bomb.h"
 #include "player/lock_lasers_boss.h"
+#include "game/scenes.h"
 #include "stages/common/boss_list.h"
 #include "test_stage_frame.h"
 
@@ -45,6 +46,9 @@ class SoundingStageFrameTest : public StageFrameTest {
 };
 
 TEST_F(SoundingStageFrameTest, SixHundredStageFramesAllocateNothing) {
+  // A ship that dies stops firing for a while; whether it is hit depends on
+  // every random number drawn since the seed.
+  NoDeath = 1;
   RunStageFrames(2);  // the keys read as held from here on
   // Kept alive whatever the random layout brings, so that both weapons fire
   // all the way.
@@ -160,6 +164,35 @@ TEST_F(SoundingStageFrameTest, SecondBossFightAllocatesNothing) {
   gCounting = false;
   EXPECT_EQ(gAllocations.load(), 0);
   EXPECT_EQ(longestCycle, 3709) << "the counter ran through the cycle";
+}
+
+// The third stage's boss fight, its heaviest load: every window of its
+// attack schedule opened in turn (the counter walked across the cycle in
+// steps of 7, narrower than any window), with the mode flags that open the
+// conditional window and the split drops, and the hit points moved through
+// the split drops' three windows.
+TEST_F(SoundingStageFrameTest, ThirdStageBossFightAllocatesNothing) {
+  SceneNumber = 5;
+  NoDeath = 1;
+  ModeFlagA = 2;
+  ModeFlagB = 1;
+  StageClock = 1600;
+  BossState& boss = *Boss_OfScene(5)->state;
+  RunStageFrames(200);
+  const float hitPoints[] = {760, 475, 75};
+  gAllocations = 0;
+  gCounting = true;
+  for (int f = 0; f < 700; ++f) {
+    boss.attackCounter = f * 7 % 4900;
+    boss.hp = hitPoints[f / 10 % 3];
+    RunStageFrames(1);
+  }
+  gCounting = false;
+  ModeFlagA = 1;
+  ModeFlagB = 0;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(SceneNumber, 5);
+  for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the chains ran";
 }
 
 // The counter itself counts.

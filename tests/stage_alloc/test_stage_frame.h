@@ -1,5 +1,5 @@
-// The first stage's frame driven on the virtual clock with the main and sub
-// fire held.
+// A stage's frame driven on the virtual clock with the main and sub fire
+// held.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ class StageFrameTest : public GameFixture {
     for (int f = 0; f < frames; ++f) {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
-      (SceneNumber == 3 ? Sc3Stage_Frame : Sc2Stage_Frame)();
+      (SceneNumber == 5 ? Sc5Stage_Frame : SceneNumber == 3 ? Sc3Stage_Frame : Sc2Stage_Frame)();
     }
   }
 };

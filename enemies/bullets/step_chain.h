@@ -1,0 +1,57 @@
+// The StepChain kind: a boss pours a stream of segments out of one point,
+// one segment every few emitter ticks, and every segment walks the same
+// path, so the stream draws a bending band down the field. A segment steps
+// by whole pixels each frame, whatever the frame time; its own timer picks
+// the step from the path's bands.
+#pragma once
+
+#include "enemies/bullets/bullet_owner.h"
+#include "enemies/bullets/bullet_rules.h"
+#include "enemies/bullets/chain_segment.h"
+
+constexpr int StepChainLength = 50;
+
+// lo <= pathTimer <= hi: the segment steps (stepX, stepY) pixels this frame.
+struct ChainBand {
+  float lo, hi;
+  int stepX, stepY;
+};
+
+// The bands, tested one after another; a timer in no band stands still.
+struct ChainPath {
+  const ChainBand* bands;
+  int count;
+};
+
+template <int N>
+constexpr ChainPath MakeChainPath(const ChainBand (&bands)[N]) {
+  return {bands, N};
+}
+
+struct StepChainSet {
+  ChainSegment* segments;  // StepChainLength records
+  BulletOwner owner;       // a boss and the emitter counter the set owns
+  int period;              // emitter ticks between two launches
+  int offsetX, offsetY;    // the launch point from the owner's truncated corner
+  float timerRate;         // path units per second
+  const ChainPath* path;
+  int mirror;              // +1 takes the x steps as listed, -1 negates them
+  const int* picture;      // a SpriteAssets number, drawn whole
+  int side;                // the picture's width and height
+  const ShipBox* box;      // null: the chain never hurts the ship
+};
+
+// Starts segment i at the owner if it is free.
+void StepChain_Launch(const StepChainSet& set, int i);
+// One emitter tick: record k starts at tick k * period, record 0 at the tick
+// that closes the cycle of StepChainLength * period, and the counter then
+// goes back to 0.
+void StepChain_Spawn(const StepChainSet& set);
+// Steps every flying segment along the path and frees those below the
+// field; a set with a box tests the ship against every record.
+void StepChain_Move(const StepChainSet& set);
+// Draws every flying segment additively.
+void StepChain_Draw(const StepChainSet& set);
+// The per-stage reset: every segment free at (-500, 500), timer 0. The
+// emitter counter belongs to the boss's state and is reset with it.
+void StepChain_Park(const StepChainSet& set);

@@ -1,0 +1,73 @@
+// The third boss's fans. Offsets are from the boss's top-left corner; a
+// 39-pixel shot at + 200 sits on the 440-pixel picture's centre line.
+#include "stages/stage3/sc5_fans.h"
+
+#include <numbers>
+
+#include "game/sprite_assets.h"
+#include "stages/stage3/sc5_boss.h"
+
+namespace {
+
+// The small fans rest at their own angle after the reset.
+template <int Count>
+constexpr AimedFanSet SmallFan(AimedShotRecord (&records)[Count], float x) {
+  return {.records = records,
+          .count = Count,
+          .owner = BossOwner(Sc5BossState),
+          .offsetX = x,
+          .offsetY = 100,
+          .aimOffset = 20,
+          .speed = 150,
+          .centre = 1,
+          .period = 200,
+          .ticks = {20, 40, 90, 110, 160},
+          .picture = &SpriteAssets::VAL20241,
+          .look = FanLook::Strip,
+          .bounds = {20, {10, 30, 20, 30}, true},
+          .animRandom = 7,
+          .cell = 20,
+          .cells = 24,
+          .restHeading = -3 * std::numbers::pi_v<float> / 580};
+}
+
+}  // namespace
+
+// The large fans, in the bosses' large-fan row.
+#define ZV_SC5_LARGE_FAN(set, count, x)                                                        \
+  AimedShotRecord set[count];                                                                  \
+  constinit const AimedFanSet set##Set =                                                       \
+      BossLargeFan(set, count, BossOwner(Sc5BossState), x, &SpriteAssets::VAL40L1);           \
+  ZV_AIMED_FAN_BOSS_OPERATIONS(set)
+
+//               set          records x
+ZV_SC5_LARGE_FAN(Sc5Val40l1A, 15,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1B, 15,     100)
+ZV_SC5_LARGE_FAN(Sc5Val40l1C, 15,     300)
+ZV_SC5_LARGE_FAN(Sc5Val40l1D, 25,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1E, 25,     80)
+ZV_SC5_LARGE_FAN(Sc5Val40l1F, 25,     320)
+ZV_SC5_LARGE_FAN(Sc5Val40l1G, 35,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1H, 35,     80)
+ZV_SC5_LARGE_FAN(Sc5Val40l1I, 35,     320)
+ZV_SC5_LARGE_FAN(Sc5Val40l1J, 45,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1K, 45,     70)
+ZV_SC5_LARGE_FAN(Sc5Val40l1L, 45,     330)
+ZV_SC5_LARGE_FAN(Sc5Val40l1M, 55,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1N, 55,     70)
+ZV_SC5_LARGE_FAN(Sc5Val40l1O, 55,     330)
+ZV_SC5_LARGE_FAN(Sc5Val40l1P, 65,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1Q, 65,     60)
+ZV_SC5_LARGE_FAN(Sc5Val40l1R, 65,     340)
+ZV_SC5_LARGE_FAN(Sc5Val40l1S, 75,     200)
+ZV_SC5_LARGE_FAN(Sc5Val40l1T, 75,     50)
+ZV_SC5_LARGE_FAN(Sc5Val40l1U, 75,     350)
+#undef ZV_SC5_LARGE_FAN
+
+AimedShotRecord Sc5Val20241C[15];
+constinit const AimedFanSet Sc5Val20241CSet = SmallFan(Sc5Val20241C, 60);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc5Val20241C)
+
+AimedShotRecord Sc5Val20241D[15];
+constinit const AimedFanSet Sc5Val20241DSet = SmallFan(Sc5Val20241D, 360);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc5Val20241D)
