@@ -37,8 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = Prepare();
   (void)ready;
   fuzzing::PutFile("SCORE/score.dat", data, size);
+  const int reading = LibraryReading(data, size);
+  // At start-up the file's score replaces the one in memory; at a new game
+  // it only ever raises it.
   HiScore = -12345;
+  HiScore_LoadAtStart();
+  if (HiScore != reading) std::abort();
+  HiScore = 0;
   HiScore_Load();
-  if (HiScore != LibraryReading(data, size)) std::abort();
+  if (HiScore != (reading > 0 ? reading : 0)) std::abort();
   return 0;
 }
