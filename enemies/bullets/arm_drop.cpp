@@ -30,15 +30,8 @@ void ArmDrop_Move(const ArmDropSet& set) {
   for (int i = 0; i < ArmDropRecords; ++i) {
     ShotRecord& r = set.records[i];
     if (r.active == 0) continue;
-    r.vy = set.fallSpeed;
-    r.y += r.vy * FrameDelta;
-    if (set.sideways != 0) {
-      r.vx = set.sideways;
-      r.x += r.vx * FrameDelta;
-    }
     // No side or top limit: an arm beyond a side falls on unseen.
-    if (r.y > BottomY(600) || (set.bombClear && BombActive == 1)) BulletRules_Free(r);
-    BulletRules_ShipTest(r.x, r.y, set.box);
+    BulletRules_FallStep(r, {set.fallSpeed, set.sideways, set.bombClear, set.box});
   }
 }
 

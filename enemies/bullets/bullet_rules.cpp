@@ -2,6 +2,8 @@
 
 #include "enemies/bullets/shot_record.h"
 #include "engine/qz_random.h"
+#include "engine/qz_system.h"
+#include "game/screen_layout.h"
 #include "player/player_state.h"
 
 bool BulletRules_InShipBox(float x, float y, const ShipBox& box) {
@@ -12,6 +14,17 @@ bool BulletRules_InShipBox(float x, float y, const ShipBox& box) {
 
 void BulletRules_ShipTest(float x, float y, const ShipBox& box) {
   if (PlayerAlive != 0 && BulletRules_InShipBox(x, y, box)) PlayerAlive = 0;
+}
+
+void BulletRules_FallStep(ShotRecord& r, const FallingShotRule& rule) {
+  r.vy = rule.fallSpeed;
+  r.y += r.vy * FrameDelta;
+  if (rule.sideways != 0) {
+    r.vx = rule.sideways;
+    r.x += r.vx * FrameDelta;
+  }
+  if (r.y > BottomY(600) || (rule.bombClear && BombActive == 1)) BulletRules_Free(r);
+  BulletRules_ShipTest(r.x, r.y, rule.box);
 }
 
 void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim) {

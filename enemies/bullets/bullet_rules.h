@@ -37,6 +37,8 @@ void BulletRules_StepLaunchCounters(Record* records, int count, int period, int 
     if (++records[i].launchCounter >= period) records[i].launchCounter = wrapTo;
 }
 
+struct ShotRecord;
+
 // How a falling shot's picture meets the screen: the colour-keyed copy or
 // the additive blend.
 enum class DropBlit { Keyed, Add };
@@ -45,6 +47,18 @@ enum class DropBlit { Keyed, Add };
 enum class ShotAnimStart { Random10, Zero };
 
 struct ShotRecord;
+// One frame of a flying falling shot: the set's speeds written into the
+// record, the fall and any sideways slide, the free below the field (or on a
+// bomb, for a set the bomb clears), then the ship test, which a shot just
+// freed still makes at its parked place.
+struct FallingShotRule {
+  float fallSpeed;
+  float sideways;  // 0: the shot keeps its column and its vx
+  bool bombClear;
+  ShipBox box;
+};
+void BulletRules_FallStep(ShotRecord& r, const FallingShotRule& rule);
+
 // The per-stage reset of a falling-bullet set: every record free and still,
 // its animation cell drawn or 0, record by record.
 void ShotRecords_Park(ShotRecord* records, int count, ShotAnimStart anim);
