@@ -4,6 +4,7 @@
 #include "enemies/families/families.h"
 #include "engine/qz_random.h"
 #include "game/background_layers.h"
+#include "game/boss_parade.h"
 #include "game/end_of_play.h"
 #include "game/game_state.h"
 #include "game/screen_layout.h"
@@ -94,6 +95,7 @@ void Game_ResetCommon() {
   BombFragments_Park();
   PlayerShots_Park();
   VolleyShots_Park();
+  BossParade_Park();
 
   // The families park without random draws, so parking every family before
   // their bullet sets draws the sets' animation cells in the same order as

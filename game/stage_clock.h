@@ -8,3 +8,6 @@ extern float StageClock;
 // Unpaused frames since the last per-stage reset; the stage music starts
 // when it becomes 1.
 extern int SceneFrameCount;
+// The count goes back to 0 here, so the music would start again on the next
+// frame.
+constexpr int SceneFrameCountWrap = 100999999;

@@ -9,6 +9,7 @@
 #include "platform/virtual_keys.h"
 #include "support/game_fixture.h"
 #include "support/menu_layout_checks.h"
+#include "support/picture_checks.h"
 
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
@@ -153,4 +154,47 @@ TEST_F(Menus, ShipPictureIsReloadedIntoOneObjectOnEveryVisit) {
 TEST_F(Menus, TitlePictureIsDrawnAtTheLayoutsMenuPosition) {
   RunFrames(1);
   ExpectTitlePictureAtMenuPosition();
+}
+
+// No scene change leads to the ship-selection screen; started directly, its
+// F5 and F6 load their ship's picture and dissolve to the difficulty screen.
+TEST_F(Menus, ShipSelectionKeysLoadTheirShipAndDissolveToTheDifficultyScreen) {
+  struct Case {
+    int key;
+    int shipType;
+    const char* picture;
+    const char* otherPicture;
+  } cases[] = {
+      {VkF5, 1, "MYME1.BMP", "MYME2.BMP"},
+      {VkF6, 2, "MYME2.BMP", "MYME1.BMP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    ShipType = 0;
+    ScreenTransition = {};
+    SceneNumber = 12;
+    PreviousScene = 0;
+    RunFrames(1);
+    PressKey(c.key);
+    EXPECT_EQ(SceneNumber, 11);
+    EXPECT_EQ(ShipType, c.shipType);
+    EXPECT_EQ(ScreenTransition.type, LineDissolve);
+    EXPECT_EQ(ScreenTransition.steps, 26);
+    ASSERT_NE(ShipSprite, 0);
+    const int same = qzDraw::LoadObject(c.picture, 2);
+    const int other = qzDraw::LoadObject(c.otherPicture, 2);
+    ASSERT_NE(same, 0);
+    ASSERT_NE(other, 0);
+    const PixelGrid loaded = SnapshotObject(ShipSprite);
+    EXPECT_EQ(loaded.pixels, SnapshotObject(same).pixels);
+    EXPECT_NE(loaded.pixels, SnapshotObject(other).pixels);
+    qzDraw::ReleaseObject(other);
+    qzDraw::ReleaseObject(same);
+  }
+  SceneNumber = 12;
+  PreviousScene = 0;
+  RunFrames(1);
+  PressKey(VkF1);
+  EXPECT_EQ(SceneNumber, 12) << "other keys do nothing here";
+  EXPECT_TRUE(hl::Boxes().empty());
 }

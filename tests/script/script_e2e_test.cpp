@@ -150,3 +150,38 @@ TEST(ZvScriptBomb, FiveBombsEmptyTheStockAndASixthDoesNothing) {
     EXPECT_EQ(r.statuses[i].bombs, expected[i]) << "after bomb key " << i + 1;
   }
 }
+
+// The ending returns to the title at once on Space, with the ship still
+// flying and firing, or by itself after 77.8 seconds; the next game starts
+// from score 0 either way.
+TEST(ZvScriptEnding, SpaceOrTheTimeOutReturnToTheTitleAndANewGameFollows) {
+  struct Case {
+    const char* how;
+    const char* wait;  // from the ending's start to the first status
+    int sceneAtFirstStatus;
+    double leftBefore, leftAfter;  // when the title came back, in seconds
+  } cases[] = {
+      {"Space 5 s in", "down Z\nwait 5\nstatus\nup Z\nkey SPACE\nwait 1\n", 10, 5.5, 5.6},
+      {"the time-out", "wait 77.7\nstatus\nwait 1\n", 10, 78.2, 78.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WriteScoreFile("500");
+    const ScriptResult r = RunZvScript(std::string("wait 0.5\nscene 10 1\n") + c.wait +
+                                       "status\nkey RETURN\nwait 1\nkey F1\nwait 1\nstatus\n");
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+    ASSERT_EQ(r.statuses.size(), 3u) << r.log;
+    EXPECT_EQ(r.statuses[0].scene, c.sceneAtFirstStatus);
+    EXPECT_EQ(r.statuses[1].scene, 1);
+    EXPECT_EQ(r.statuses[2].scene, 2);
+    EXPECT_EQ(r.statuses[2].score, 0);
+    EXPECT_EQ(r.statuses[2].lives, 999);
+    double left = 0;
+    const size_t at = r.log.find("scene 1 t=", r.log.find("scene 10 t="));
+    ASSERT_NE(at, std::string::npos) << r.log;
+    ASSERT_EQ(std::sscanf(r.log.c_str() + at, "scene 1 t=%lf", &left), 1);
+    EXPECT_GT(left, c.leftBefore);
+    EXPECT_LT(left, c.leftAfter);
+  }
+}
