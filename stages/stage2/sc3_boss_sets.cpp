@@ -31,8 +31,7 @@ constexpr Step kSceneFourParks[] = {
     Sc3Val405C_Park, Sc3Val405D_Park, Sc3Val405A_Park, Sc3Val405B_Park,
 };
 
-// Each set moved then drawn. The fifth stage's sets lie parked here, since
-// only the fifth stage launches them.
+// Each set moved then drawn.
 constexpr Step kMovesAndDraws[] = {
     Sc3Valarm71A_Move, Sc3Valarm71A_Draw, Sc3Valarm72A_Move, Sc3Valarm72A_Draw, Sc3Valarm70A_Move,
     Sc3Valarm70A_Draw, Sc3Valarm74A_Move, Sc3Valarm74A_Draw, Sc3Valarm75A_Move, Sc3Valarm75A_Draw,
@@ -43,6 +42,11 @@ constexpr Step kMovesAndDraws[] = {
     Sc3Vall301E_Move,  Sc3Vall301E_Draw,  Sc3Vall301F_Move,  Sc3Vall301F_Draw,  Sc3Vall301G_Move,
     Sc3Vall301G_Draw,  Sc3Vall301H_Move,  Sc3Vall301H_Draw,  Sc3Vall302B_Move,  Sc3Vall302B_Draw,
     Sc3Vall301I_Move,  Sc3Vall301I_Draw,  Sc3Vall301J_Move,  Sc3Vall301J_Draw,
+};
+
+// The rings, V rows, drop pairs and split drops that the fifth stage's
+// frame moves and draws as well.
+constexpr Step kSharedRun[] = {
     Sc3Val20241A_Move, Sc3Val20241A_Draw, Sc3Val20241B_Move, Sc3Val20241B_Draw,
     Sc3Val402C_Move,   Sc3Val402C_Draw,   Sc3Val402D_Move,   Sc3Val402D_Draw,
     Sc3Val20241D_Move, Sc3Val20241D_Draw, Sc3Val20241E_Move, Sc3Val20241E_Draw,
@@ -53,32 +57,32 @@ constexpr Step kMovesAndDraws[] = {
     Sc3Val1C_Draw,     Sc3Val1D_Move,     Sc3Val1D_Draw,     Sc3Val1E_Move,     Sc3Val1E_Draw,
     Sc3Val1F_Move,     Sc3Val1F_Draw,     Sc3Val1G_Move,     Sc3Val1G_Draw,     Sc3Val1H_Move,
     Sc3Val1H_Draw,     Sc3Val1I_Move,     Sc3Val1I_Draw,
+};
+
+constexpr Step kMovesAndDrawsBeforeFifth[] = {
     Sc3Val405A_Move,   Sc3Val405A_Draw,   Sc3Val405B_Move,   Sc3Val405B_Draw,   Sc3Val405C_Move,
     Sc3Val405C_Draw,   Sc3Val405D_Move,   Sc3Val405D_Draw,
-    Sc8Vall20A_Move,   Sc8Vall20A_Draw,   Sc8Vall20B_Move,   Sc8Vall20B_Draw,   Sc8Val20241F_Move,
-    Sc8Val20241F_Draw, Sc8Val20241G_Move, Sc8Val20241G_Draw, Sc8Val20241E_Move, Sc8Val20241E_Draw,
-    Sc8Val20241A_Move, Sc8Val20241A_Draw, Sc8Val405A_Move,   Sc8Val405A_Draw,   Sc8Val405B_Move,
-    Sc8Val405B_Draw,
-    Sc8Val12A_Move,    Sc8Val12A_Draw,    Sc8Val12B_Move,    Sc8Val12B_Draw,    Sc8Val12C_Move,
-    Sc8Val12C_Draw,    Sc8Val12D_Move,    Sc8Val12D_Draw,    Sc8Val12E_Move,    Sc8Val12E_Draw,
-    Sc8Val12F_Move,    Sc8Val12F_Draw,    Sc8Val12G_Move,    Sc8Val12G_Draw,
+};
+
+constexpr Step kMovesAndDrawsAfterFifth[] = {
     Sc3Val40l2A_Move,  Sc3Val40l2A_Draw,  Sc3Val40l2B_Move,  Sc3Val40l2B_Draw,  Sc3Val40l2C_Move,
     Sc3Val40l2C_Draw,  Sc3Val40l2D_Move,  Sc3Val40l2D_Draw,  Sc3Val40l2E_Move,  Sc3Val40l2E_Draw,
     Sc3Val40l2F_Move,  Sc3Val40l2F_Draw,  Sc3Val40l2G_Move,  Sc3Val40l2G_Draw,
-};
-
-// Under ModeFlagB 1, which play never sets, five of the fifth stage's V
-// rows move twice.
-constexpr Step kSecondMoves[] = {
-    Sc8Vall20A_Move, Sc8Vall20B_Move, Sc8Val20241F_Move, Sc8Val20241G_Move, Sc8Val20241E_Move,
 };
 
 }  // namespace
 
 void Sc3BossSets_Park() { Steps_Run(kParks); }
 void Sc3BossSets_ParkSceneFourSection() { Steps_Run(kSceneFourParks); }
+void Sc3BossSets_MoveAndDrawSharedRun() { Steps_Run(kSharedRun); }
 
 void Sc3BossSets_MoveAndDraw() {
   Steps_Run(kMovesAndDraws);
-  if (ModeFlagB == 1) Steps_Run(kSecondMoves);
+  Steps_Run(kSharedRun);
+  Steps_Run(kMovesAndDrawsBeforeFifth);
+  // The fifth stage's sets lie parked here, since only the fifth stage
+  // launches them.
+  Sc8BossSets_MoveAndDrawSharedRun();
+  Steps_Run(kMovesAndDrawsAfterFifth);
+  if (ModeFlagB == 1) Sc8BossSets_MoveVRowsAgain();
 }

@@ -79,3 +79,6 @@ void Sc3BossSets_ParkSceneFourSection();
 // Every boss set the second stage's frame moves then draws, in the frame's
 // order, the fifth stage's sets included.
 void Sc3BossSets_MoveAndDraw();
+// The rings, V rows, drop pairs and split drops that the fifth stage's
+// frame moves and draws as well, in the same order.
+void Sc3BossSets_MoveAndDrawSharedRun();

@@ -1,7 +1,9 @@
 // The fifth boss's sets as units: the stage-content reset.
 #include "stages/stage5/sc8_boss_sets.h"
 
+#include "game/game_state.h"
 #include "stages/common/step_list.h"
+#include "stages/stage2/sc3_boss_sets.h"
 
 namespace {
 
@@ -14,6 +16,33 @@ constexpr Step kParks[] = {
     Sc8Val12F_Park,    Sc8Val12G_Park,
 };
 
+// The run of this boss's sets that the second stage's frame moves and draws
+// too, in the same order.
+constexpr Step kSharedRun[] = {
+    Sc8Vall20A_Move,   Sc8Vall20A_Draw,   Sc8Vall20B_Move,   Sc8Vall20B_Draw,   Sc8Val20241F_Move,
+    Sc8Val20241F_Draw, Sc8Val20241G_Move, Sc8Val20241G_Draw, Sc8Val20241E_Move, Sc8Val20241E_Draw,
+    Sc8Val20241A_Move, Sc8Val20241A_Draw, Sc8Val405A_Move,   Sc8Val405A_Draw,   Sc8Val405B_Move,
+    Sc8Val405B_Draw,
+    Sc8Val12A_Move,    Sc8Val12A_Draw,    Sc8Val12B_Move,    Sc8Val12B_Draw,    Sc8Val12C_Move,
+    Sc8Val12C_Draw,    Sc8Val12D_Move,    Sc8Val12D_Draw,    Sc8Val12E_Move,    Sc8Val12E_Draw,
+    Sc8Val12F_Move,    Sc8Val12F_Draw,    Sc8Val12G_Move,    Sc8Val12G_Draw,
+};
+
+// Under ModeFlagB 1, which play never sets, five V rows move twice, in
+// this stage and in the second.
+constexpr Step kSecondMoves[] = {
+    Sc8Vall20A_Move, Sc8Vall20B_Move, Sc8Val20241F_Move, Sc8Val20241G_Move, Sc8Val20241E_Move,
+};
+
 }  // namespace
 
 void Sc8BossSets_Park() { Steps_Run(kParks); }
+
+void Sc8BossSets_MoveAndDrawSharedRun() { Steps_Run(kSharedRun); }
+void Sc8BossSets_MoveVRowsAgain() { Steps_Run(kSecondMoves); }
+
+void Sc8BossSets_MoveAndDraw() {
+  Sc3BossSets_MoveAndDrawSharedRun();
+  Steps_Run(kSharedRun);
+  if (ModeFlagB == 1) Steps_Run(kSecondMoves);
+}

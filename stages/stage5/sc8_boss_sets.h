@@ -29,3 +29,12 @@ ZV_SPLIT_DROP_DECLARE(Sc8Val12G, 4)
 // The stage-content reset of the sets the scene-8 section parks, in the
 // reset's order of kinds; the random animation cells are drawn in it.
 void Sc8BossSets_Park();
+// Every boss set the fifth stage's frame moves then draws, in the frame's
+// order: the second stage's sets (parked, since nothing here launches them),
+// then its own.
+void Sc8BossSets_MoveAndDraw();
+// The run of V rows, ring, drop pairs and split drops that the second
+// stage's frame moves and draws as well, and the second moves of five of
+// those V rows under ModeFlagB 1.
+void Sc8BossSets_MoveAndDrawSharedRun();
+void Sc8BossSets_MoveVRowsAgain();

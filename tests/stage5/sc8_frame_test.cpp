@@ -1,0 +1,223 @@
+// The fifth stage's frame: the boss window, the attack counter and its
+// cycles, the time-out, the continue, the families' time line, the boss's
+// path and the hand-over to the ending.
+#include <gtest/gtest.h>
+
+#include "enemies/families/families.h"
+#include "game/game_state.h"
+#include "game/resets.h"
+#include "game/scenes.h"
+#include "game/screen_layout.h"
+#include "game/stage_clock.h"
+#include "player/player_state.h"
+#include "player/power_item.h"
+#include "stages/stage5/sc8_boss.h"
+#include "stages/stage5/sc8_time_line.h"
+#include "support/family_checks.h"
+#include "support/game_fixture.h"
+
+// A new game in scene 8. Frames run with FrameDelta 0, so the stage clock
+// stays where a case puts it.
+class Sc8Frame : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Game_ResetForNewGame();
+    ModeFlagA = 1;
+    ModeFlagB = 0;
+    Difficulty = 1;
+    SceneNumber = 8;
+    FrameDelta = 0;
+  }
+
+  // The boss with `hp`, its counter at `counter`, and one frame at `clock`.
+  static void FrameWithBoss(float clock, float hp, int counter) {
+    Game_ResetStages();
+    FrameDelta = 0;
+    Sc8BossState.hp = hp;
+    Sc8BossState.attackCounter = counter;
+    StageClock = clock;
+    Sc8Stage_Frame();
+  }
+};
+
+TEST_F(Sc8Frame, BossPhaseRunsOnlyInsideItsWindow) {
+  struct Case {
+    float clock;
+    bool runs;
+  } cases[] = {{1260, false}, {1260.01f, true}, {11099.99f, true}, {11100, false}};
+  for (const Case& c : cases) {
+    FrameWithBoss(c.clock, 500, 7);
+    EXPECT_EQ(Sc8BossState.attackCounter, c.runs ? 8 : 7) << "clock " << c.clock;
+  }
+}
+
+TEST_F(Sc8Frame, TimeOutTakesTheHitPointsFrom11000) {
+  struct Case {
+    float clock;
+    bool timedOut;
+  } cases[] = {{10999.99f, false}, {11000, true}, {11099.99f, true}};
+  for (const Case& c : cases) {
+    FrameWithBoss(c.clock, 500, 7);
+    EXPECT_EQ(Sc8BossState.hp == 0, c.timedOut) << "clock " << c.clock;
+  }
+}
+
+// The cycle is 3000 at Difficulty 1 and 4390 at 2 and 3; the counter runs
+// only while 0 < hp < 1480.
+TEST_F(Sc8Frame, AttackCounterRunsBelow1480AndWrapsByDifficulty) {
+  struct Case {
+    int difficulty;
+    float hp;
+    int before, after;
+  } cases[] = {
+      {1, 1480, 5, 5},      {1, 1479.9f, 5, 6},   {1, 0, 5, 5},         {1, 500, 2998, 2999},
+      {1, 500, 2999, 0},    {2, 500, 2999, 3000}, {3, 500, 2999, 3000}, {2, 500, 4388, 4389},
+      {2, 500, 4389, 0},    {3, 500, 4388, 4389}, {3, 500, 4389, 0},
+  };
+  for (const Case& c : cases) {
+    Difficulty = c.difficulty;
+    FrameWithBoss(2000, c.hp, c.before);
+    EXPECT_EQ(Sc8BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
+                                                   << c.before;
+  }
+}
+
+// The last stage's continue gives 3 bombs, not the other stages' 5.
+TEST_F(Sc8Frame, YesAtTheContinuePromptGivesThreeBombs) {
+  Score = 4321;
+  BombStock = 0;
+  Lives = 0;
+  Paused = 1;
+  ContinuePrompt = 1;
+  LastKey = 89;
+  Sc8Stage_Frame();
+  EXPECT_EQ(BombStock, 3);
+  EXPECT_EQ(Lives, 111);
+  EXPECT_EQ(Score, 0);
+  EXPECT_EQ(Paused, 0);
+  EXPECT_EQ(ContinuePrompt, 0);
+}
+
+TEST_F(Sc8Frame, MusicStartsOnTheFirstFrameOnly) {
+  Sc8Stage_Frame();
+  EXPECT_EQ(SceneFrameCount, 1);
+  EXPECT_EQ(MidiOpen, 1);
+}
+
+class Sc8TimeLine : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Game_ResetStagesThenNew();
+    ModeFlagA = 1;
+    ModeFlagB = 0;
+  }
+};
+
+// The families that fill a slot at once, at the borders of their windows;
+// both bounds lie outside, and a second window repeats the first.
+TEST_F(Sc8TimeLine, FamilyWindowsExcludeTheirBounds) {
+  struct Case {
+    const char* family;
+    const EnemyRecord* table;
+    int slots;
+    float clock;
+    bool spawns;
+  } cases[] = {
+      {"Szak10", Szak10, 3, 100, false},       {"Szak10", Szak10, 3, 100.01f, true},
+      {"Szak10", Szak10, 3, 199.99f, true},    {"Szak10", Szak10, 3, 200, false},
+      {"Szak9", Szak9, 3, 200, false},         {"Szak9", Szak9, 3, 200.01f, true},
+      {"Szak9", Szak9, 3, 399.99f, true},      {"Szak9", Szak9, 3, 400, false},
+      {"Szak9", Szak9, 3, 900.01f, true},      {"Szak9", Szak9, 3, 1200, false},
+      {"Szak6A", Szak6A, 3, 500.01f, true},    {"Szak6A", Szak6A, 3, 650, false},
+      {"Szak52L", Szak52L, 1, 500.01f, true},  {"Szak52R", Szak52R, 1, 649.99f, true},
+      {"Szak52L", Szak52L, 1, 920.01f, true},  {"Szak52R", Szak52R, 1, 1000, false},
+      {"Szak52L", Szak52L, 1, 700, false},     {"Szak21A", Szak21A, 1, 820.01f, true},
+      {"Szak21A", Szak21A, 1, 1229.99f, true}, {"Szak22A", Szak22A, 1, 1000, false},
+      {"Szak50L", Szak50L, 1, 250, false},     {"Szak50L", Szak50L, 1, 250.01f, true},
+      {"Szak50R", Szak50R, 1, 699.99f, true},  {"Szak54L", Szak54L, 1, 700.01f, true},
+      {"Szak54R", Szak54R, 1, 750, false},     {"Szak53L", Szak53L, 1, 600.01f, true},
+      {"Szak53R", Szak53R, 1, 809.99f, true},  {"Szak53L", Szak53L, 1, 700, false},
+  };
+  for (const Case& c : cases) {
+    Families_ParkAll();
+    StageClock = c.clock;
+    Sc8TimeLine_Run();
+    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
+  }
+}
+
+TEST_F(Sc8TimeLine, PowerItemWindowsIncludeTheirBounds) {
+  struct Case {
+    float clock;
+    bool spawns;
+  } cases[] = {{99.9f, false}, {100, true}, {150, true},  {150.1f, false}, {300, true},
+               {550, true},    {800, true}, {850.1f, false}, {1050, true}, {1050.1f, false}};
+  for (const Case& c : cases) {
+    PowerItem_Park();
+    StageClock = c.clock;
+    Sc8TimeLine_PowerItems();
+    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
+  }
+}
+
+class Sc8BossTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Game_ResetStages();
+    FrameDelta = 1.0f / 60;
+  }
+};
+
+TEST_F(Sc8BossTest, PathWindowsOnTheirBorders) {
+  const float home = static_cast<float>(FieldX(170));
+  // FrameDelta 1/60: each call adds 1/6 to the path clock first.
+  constexpr float step = 10.0f / 60;
+  struct Case {
+    const char* what;
+    float timerAfter;  // the path clock once the call has added its step
+    float xBefore, yBefore;
+    float expectX, expectY, expectTimer;
+  } cases[] = {
+      {"just past 0 the boss waits above the field", 0.1f, 7, 8, home, -380, 0.1f},
+      {"31 places it, then the descent starts", 31, 7, 8, home, -380 + 77.0f / 60, 31},
+      {"75 descends, the hold starts past it", 75, home, -40, home, -40 + 77.0f / 60, 75},
+      {"75.1 holds at the top", 75.1f, 5, -40, home, 0, 75.1f},
+      {"161 still holds", 161, 5, 9, home, 0, 161},
+      {"between 161 and 162 nothing moves", 161.5f, 300, 9, 300, 9, 161.5f},
+      {"162 swings right", 162, 300, 0, 300 + 80.0f / 60, 0, 162},
+      {"172 swings left", 172, 300, 0, 300 - 80.0f / 60, 0, 172},
+      {"191 swings right again", 191, 300, 0, 300 + 80.0f / 60, 0, 191},
+      {"201 goes right and down", 201, 300, 0, 300 + 100.0f / 60, 50.0f / 60, 201},
+      {"211 goes left and up", 211, 300, 0, 300 - 100.0f / 60, -50.0f / 60, 211},
+      {"221 goes left and down", 221, 300, 0, 300 - 100.0f / 60, 50.0f / 60, 221},
+      {"240 goes right and up", 240, 300, 0, 300 + 100.0f / 60, -50.0f / 60, 240},
+      {"241 loops to 160, inside the hold", 241, 300, 4, 300, 4, 160},
+  };
+  for (const Case& c : cases) {
+    Sc8BossState.pathTimer = c.timerAfter - step;
+    Sc8BossState.x = c.xBefore;
+    Sc8BossState.y = c.yBefore;
+    Boss_Move(Sc8Boss);
+    EXPECT_NEAR(Sc8BossState.x, c.expectX, 1e-3) << c.what;
+    EXPECT_NEAR(Sc8BossState.y, c.expectY, 1e-3) << c.what;
+    EXPECT_NEAR(Sc8BossState.pathTimer, c.expectTimer, 1e-3) << c.what;
+  }
+}
+
+TEST_F(Sc8BossTest, DefeatEndsInTheThirtyStepDissolveToTheEnding) {
+  SceneNumber = 8;
+  Sc8BossState.hp = 0;
+  Sc8BossState.defeatTimer = 70 - 10.0f / 60;
+  Boss_Defeat(Sc8Boss);
+  EXPECT_EQ(SceneNumber, 8) << "70 itself does not end the stage";
+  Boss_Defeat(Sc8Boss);
+  EXPECT_EQ(SceneNumber, 10);
+  EXPECT_EQ(ScreenTransition.steps, 30);
+  EXPECT_EQ(Sc8BossState.hp, 1500) << "the resets ran";
+}
