@@ -9,6 +9,7 @@
 #include "stages/stage2/sc3_boss.h"
 #include "support/game_fixture.h"
 #include "support/picture_checks.h"
+#include "support/stage_frame_fixture.h"
 
 namespace {
 
@@ -68,14 +69,7 @@ TEST_F(Sc3BossTest, CommonResetClearsAllFiveLockPointsOfBothTables) {
 }
 
 TEST_F(Sc3BossTest, PathWindowsOnTheirBorders) {
-  // FrameDelta 1/60: each call adds 1/6 to the path clock first.
-  constexpr float step = 10.0f / 60;
-  struct Case {
-    const char* what;
-    float timerAfter;  // the path clock once the call has added its step
-    float xBefore, yBefore;
-    float expectX, expectY, expectTimer;
-  } cases[] = {
+  const BossPathCase cases[] = {
       {"60 is still a gap", 60, 7, 8, 7, 8, 60},
       {"just past 60 the boss waits above the field", 60.1f, 7, 8, kHomeX, -400, 60.1f},
       {"91 starts the descent", 91, kHomeX, -400, kHomeX, -400 + 93.0f / 60, 91},
@@ -87,15 +81,7 @@ TEST_F(Sc3BossTest, PathWindowsOnTheirBorders) {
       {"330 is the last swing", 330, 300, 0, 300 + 100.0f / 60, 0, 330},
       {"331 loops to 145, inside the hold", 331, 300, 0, 300, 0, 145},
   };
-  for (const Case& c : cases) {
-    Sc3BossState.pathTimer = c.timerAfter - step;
-    Sc3BossState.x = c.xBefore;
-    Sc3BossState.y = c.yBefore;
-    Boss_Move(Sc3Boss);
-    EXPECT_NEAR(Sc3BossState.x, c.expectX, 1e-3) << c.what;
-    EXPECT_NEAR(Sc3BossState.y, c.expectY, 1e-3) << c.what;
-    EXPECT_NEAR(Sc3BossState.pathTimer, c.expectTimer, 1e-3) << c.what;
-  }
+  ExpectBossPath(Sc3Boss, cases);
   // After the loop the next call finds the boss in the hold, at home.
   Sc3BossState.x = 300;
   Boss_Move(Sc3Boss);

@@ -13,54 +13,16 @@
 #include "stages/stage2/sc3_time_line.h"
 #include "support/family_checks.h"
 #include "support/game_fixture.h"
+#include "support/stage_frame_fixture.h"
 
-// A new game in scene 3. Frames run with FrameDelta 0, so the stage clock
-// stays where a case puts it.
-class Sc3Frame : public GameFixture {
+class Sc3Frame : public StageFrameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetForNewGame();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-    Difficulty = 1;
-    SceneNumber = 3;
-    FrameDelta = 0;
-  }
-
-  // The boss with `hp`, its counter at `counter`, and one frame at `clock`.
-  static void FrameWithBoss(float clock, float hp, int counter) {
-    Game_ResetStages();
-    FrameDelta = 0;
-    Sc3BossState.hp = hp;
-    Sc3BossState.attackCounter = counter;
-    StageClock = clock;
-    Sc3Stage_Frame();
-  }
+  Sc3Frame() : StageFrameFixture(3, Sc3Stage_Frame, Sc3BossState) {}
 };
 
-TEST_F(Sc3Frame, BossPhaseRunsOnlyInsideItsWindow) {
-  struct Case {
-    float clock;
-    bool runs;
-  } cases[] = {{1060, false}, {1060.01f, true}, {11099.99f, true}, {11100, false}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc3BossState.attackCounter, c.runs ? 8 : 7) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc3Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1060, 11100); }
 
-TEST_F(Sc3Frame, TimeOutTakesTheHitPointsFrom11000) {
-  struct Case {
-    float clock;
-    bool timedOut;
-  } cases[] = {{10999.99f, false}, {11000, true}, {11099.99f, true}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc3BossState.hp == 0, c.timedOut) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc3Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 TEST_F(Sc3Frame, AttackCounterRunsBelow980AndWrapsByDifficulty) {
   struct Case {

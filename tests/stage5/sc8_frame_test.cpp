@@ -15,54 +15,16 @@
 #include "stages/stage5/sc8_time_line.h"
 #include "support/family_checks.h"
 #include "support/game_fixture.h"
+#include "support/stage_frame_fixture.h"
 
-// A new game in scene 8. Frames run with FrameDelta 0, so the stage clock
-// stays where a case puts it.
-class Sc8Frame : public GameFixture {
+class Sc8Frame : public StageFrameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetForNewGame();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-    Difficulty = 1;
-    SceneNumber = 8;
-    FrameDelta = 0;
-  }
-
-  // The boss with `hp`, its counter at `counter`, and one frame at `clock`.
-  static void FrameWithBoss(float clock, float hp, int counter) {
-    Game_ResetStages();
-    FrameDelta = 0;
-    Sc8BossState.hp = hp;
-    Sc8BossState.attackCounter = counter;
-    StageClock = clock;
-    Sc8Stage_Frame();
-  }
+  Sc8Frame() : StageFrameFixture(8, Sc8Stage_Frame, Sc8BossState) {}
 };
 
-TEST_F(Sc8Frame, BossPhaseRunsOnlyInsideItsWindow) {
-  struct Case {
-    float clock;
-    bool runs;
-  } cases[] = {{1260, false}, {1260.01f, true}, {11099.99f, true}, {11100, false}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc8BossState.attackCounter, c.runs ? 8 : 7) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc8Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1260, 11100); }
 
-TEST_F(Sc8Frame, TimeOutTakesTheHitPointsFrom11000) {
-  struct Case {
-    float clock;
-    bool timedOut;
-  } cases[] = {{10999.99f, false}, {11000, true}, {11099.99f, true}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc8BossState.hp == 0, c.timedOut) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc8Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 // The cycle is 3000 at Difficulty 1 and 4390 at 2 and 3; the counter runs
 // only while 0 < hp < 1480.
@@ -176,14 +138,7 @@ class Sc8BossTest : public GameFixture {
 
 TEST_F(Sc8BossTest, PathWindowsOnTheirBorders) {
   const float home = static_cast<float>(FieldX(170));
-  // FrameDelta 1/60: each call adds 1/6 to the path clock first.
-  constexpr float step = 10.0f / 60;
-  struct Case {
-    const char* what;
-    float timerAfter;  // the path clock once the call has added its step
-    float xBefore, yBefore;
-    float expectX, expectY, expectTimer;
-  } cases[] = {
+  const BossPathCase cases[] = {
       {"just past 0 the boss waits above the field", 0.1f, 7, 8, home, -380, 0.1f},
       {"31 places it, then the descent starts", 31, 7, 8, home, -380 + 77.0f / 60, 31},
       {"75 descends, the hold starts past it", 75, home, -40, home, -40 + 77.0f / 60, 75},
@@ -199,15 +154,12 @@ TEST_F(Sc8BossTest, PathWindowsOnTheirBorders) {
       {"240 goes right and up", 240, 300, 0, 300 + 100.0f / 60, -50.0f / 60, 240},
       {"241 loops to 160, inside the hold", 241, 300, 4, 300, 4, 160},
   };
-  for (const Case& c : cases) {
-    Sc8BossState.pathTimer = c.timerAfter - step;
-    Sc8BossState.x = c.xBefore;
-    Sc8BossState.y = c.yBefore;
-    Boss_Move(Sc8Boss);
-    EXPECT_NEAR(Sc8BossState.x, c.expectX, 1e-3) << c.what;
-    EXPECT_NEAR(Sc8BossState.y, c.expectY, 1e-3) << c.what;
-    EXPECT_NEAR(Sc8BossState.pathTimer, c.expectTimer, 1e-3) << c.what;
-  }
+  ExpectBossPath(Sc8Boss, cases);
+  // After the loop the next call finds the boss in the hold, at home.
+  Sc8BossState.x = 300;
+  Boss_Move(Sc8Boss);
+  EXPECT_EQ(Sc8BossState.x, FieldX(170));
+  EXPECT_EQ(Sc8BossState.y, 0);
 }
 
 TEST_F(Sc8BossTest, DefeatEndsInTheThirtyStepDissolveToTheEnding) {
