@@ -185,3 +185,26 @@ TEST(ZvScriptEnding, SpaceOrTheTimeOutReturnToTheTitleAndANewGameFollows) {
     EXPECT_LT(left, c.leftAfter);
   }
 }
+
+// The last stage, entered at the easy and the hard difficulty with fire
+// held, runs to its boss's defeat (or the time-out) and hands over to the
+// ending, with no message box on the way.
+TEST(ZvScriptFinalStage, PlaysToTheEndingAtEitherDifficulty) {
+  const ScriptResult r = RunZvScript("wait 0.5\nscene 8 1\ndown Z\nwait 600\nstatus\nscene 8 3\nwait 600\n");
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+  std::vector<int> scenes;
+  std::istringstream lines(r.log);
+  for (std::string line; std::getline(lines, line);) {
+    int scene = 0;
+    if (std::sscanf(line.c_str(), "scene %d t=", &scene) == 1) scenes.push_back(scene);
+  }
+  int handOvers = 0;
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    if (scenes[i] != 8) continue;
+    ASSERT_LT(i + 1, scenes.size()) << r.log;
+    EXPECT_EQ(scenes[i + 1], 10) << r.log;
+    handOvers += 1;
+  }
+  EXPECT_EQ(handOvers, 2) << r.log;
+}
