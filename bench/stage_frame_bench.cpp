@@ -137,18 +137,26 @@ static void BM_Sc2StageFrameEveryBossSet(benchmark::State& state) {
 }
 BENCHMARK(BM_Sc2StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);
 
-// The second boss at Difficulty 3, its longest cycle with the arms: the
-// boss never falls and the clock stays in the fight, so the attack counter
-// walks the whole cycle.
-static void BM_Sc3StageFrameBossFightD3(benchmark::State& state) {
-  StartBossFight({.scene = 3, .difficulty = 3, .pathTimer = 150, .x = 150});
-  BossState& boss = *Boss_OfScene(3)->state;
+namespace {
+
+// A boss that never falls, with the clock kept in the fight, so that the
+// attack counter walks the whole cycle.
+void RunUnendingBossFight(benchmark::State& state, void (*frame)(), int scene) {
+  BossState& boss = *Boss_OfScene(scene)->state;
   for (auto _ : state) {
     plat::headless::AdvanceMicros(16667);
-    Sc3Stage_Frame();
+    frame();
     if (boss.hp <= 0) boss.hp = 900;
     StageClock = 2000;
   }
+}
+
+}  // namespace
+
+// The second boss at Difficulty 3, its longest cycle with the arms.
+static void BM_Sc3StageFrameBossFightD3(benchmark::State& state) {
+  StartBossFight({.scene = 3, .difficulty = 3, .pathTimer = 150, .x = 150});
+  RunUnendingBossFight(state, Sc3Stage_Frame, 3);
 }
 BENCHMARK(BM_Sc3StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(3710);
 
@@ -184,3 +192,10 @@ static void BM_Sc5StageFrameEveryBossSet(benchmark::State& state) {
   ModeFlagB = 0;
 }
 BENCHMARK(BM_Sc5StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);
+
+// The final boss at Difficulty 3, through its cycle of 4390 frames.
+static void BM_Sc8StageFrameBossFightD3(benchmark::State& state) {
+  StartBossFight({.scene = 8, .difficulty = 3, .pathTimer = 150, .x = 170});
+  RunUnendingBossFight(state, Sc8Stage_Frame, 8);
+}
+BENCHMARK(BM_Sc8StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(4390);

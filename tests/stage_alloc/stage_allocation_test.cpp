@@ -140,30 +140,39 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
   for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the spirals of emitter " << e << " ran";
 }
 
-// The second boss at Difficulty 3, through one whole attack cycle of 3710
-// frames, so that every window of its schedule opens.
-TEST_F(SoundingStageFrameTest, SecondBossFightAllocatesNothing) {
-  SceneNumber = 3;
-  Difficulty = 3;
-  NoDeath = 1;
-  RunStageFrames(2);
-  StageClock = 1400;
-  BossState& boss = *Boss_OfScene(3)->state;
-  boss.pathTimer = 150;
-  boss.x = static_cast<float>(FieldX(150));
-  boss.y = 0;
-  boss.hp = 900;
-  gAllocations = 0;
-  gCounting = true;
-  int longestCycle = 0;
-  for (int f = 0; f < 3710 && !HasFatalFailure(); ++f) {
-    RunStageFrames(1);
-    longestCycle = std::max(longestCycle, boss.attackCounter);
-    if (boss.hp < 100) boss.hp = 900;
+// The second and the fifth boss at Difficulty 3, each through one whole
+// attack cycle, so that every window of its schedule opens.
+TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
+  struct Case {
+    int scene;
+    float homeX, hp;
+    int cycle;
+  } cases[] = {{3, static_cast<float>(FieldX(150)), 900, 3710}, {8, static_cast<float>(FieldX(170)), 1400, 4390}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    SceneNumber = c.scene;
+    Difficulty = 3;
+    NoDeath = 1;
+    RunStageFrames(2);
+    StageClock = 1400;
+    BossState& boss = *Boss_OfScene(c.scene)->state;
+    boss.pathTimer = 150;
+    boss.x = c.homeX;
+    boss.y = 0;
+    boss.hp = c.hp;
+    boss.attackCounter = 0;
+    gAllocations = 0;
+    gCounting = true;
+    int longestCycle = 0;
+    for (int f = 0; f < c.cycle && !HasFatalFailure(); ++f) {
+      RunStageFrames(1);
+      longestCycle = std::max(longestCycle, boss.attackCounter);
+      if (boss.hp < 100) boss.hp = c.hp;
+    }
+    gCounting = false;
+    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(longestCycle, c.cycle - 1) << "the counter ran through the cycle";
   }
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
-  EXPECT_EQ(longestCycle, 3709) << "the counter ran through the cycle";
 }
 
 // The third stage's boss fight, its heaviest load: every window of its
