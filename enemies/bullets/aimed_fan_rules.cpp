@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTurnedSize = 30;
 
 bool OutOfBounds(const AimedShotRecord& r, float margin) {
   return r.x > static_cast<float>(ScreenLayout.rightOffscreen) || r.x < -margin || r.y > BottomY(600) ||
@@ -46,13 +45,13 @@ void AimedFlight_Move(AimedShotRecord* records, int count, const AimedFlightBoun
   }
 }
 
-void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase) {
+void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase, int headingSign, int size) {
   int x = static_cast<int>(r.x);
   int y = static_cast<int>(r.y);
   // Angles outside 0..359 (a turned fan, a parked record) are taken modulo
   // 360 by the rotated blit.
-  int angle = static_cast<int>(angleBase - r.heading * 180 / std::numbers::pi_v<float>);
-  qzDraw::BlitRotate(x, y, x + kTurnedSize, y + kTurnedSize, angle, object, 0, 0, kTurnedSize, kTurnedSize);
+  int angle = static_cast<int>(angleBase + static_cast<float>(headingSign) * r.heading * 180 / std::numbers::pi_v<float>);
+  qzDraw::BlitRotate(x, y, x + size, y + size, angle, object, 0, 0, size, size);
 }
 
 void AimedStrip_DrawAll(AimedShotRecord* records, int count, int object, int cell, int cells) {

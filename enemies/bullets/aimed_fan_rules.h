@@ -7,6 +7,9 @@
 
 #include "enemies/bullets/aiming.h"
 
+// The side of the square picture of a turned shot, unless its set says.
+constexpr int AimedTurnedSize = 30;
+
 struct AimedFlightBounds {
   float margin;  // freed once x or y is below -margin
   ShipBox box;
@@ -24,9 +27,12 @@ void AimedLaunch_AtShip(AimedShotRecord& r, float x, float y, float speed, float
 // bomb runs, and tests the ship.
 void AimedFlight_Move(AimedShotRecord* records, int count, const AimedFlightBounds& bounds, int sense = 1);
 
-// The 30x30 picture turned by (angleBase - heading in degrees), computed in
-// floating point and truncated once, at the record's truncated corner.
-void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase);
+// The square picture of side `size` turned by (angleBase - heading in
+// degrees), or with `headingSign` +1 by (angleBase + heading in degrees),
+// computed in floating point and truncated once, at the record's truncated
+// corner.
+void AimedTurned_Draw(const AimedShotRecord& r, int object, float angleBase, int headingSign = -1,
+                      int size = AimedTurnedSize);
 
 // Every record, flying or free, shows its cell of a strip of `cells` square
 // cells of `cell` pixels (16 of 16 unless told) with the additive blend and

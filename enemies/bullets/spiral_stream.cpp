@@ -11,8 +11,13 @@ constexpr float kHeadingStep = 2 * std::numbers::pi_v<float> / 36;  // 10 degree
 void SpiralStream_Fire(const SpiralStreamSet& set) {
   int& counter = set.owner.Counter();
   if (++counter >= set.period) counter = set.wrapTo;
-  for (int i = 0; i < set.count; ++i)
-    if (counter == set.step * (i % set.ring + 1)) SpiralStream_Launch(set, i, i + set.headingBase);
+  for (int i = 0; i < set.count; ++i) {
+    const int inRing = i % set.ring;
+    if (set.skipsRingStart && inRing == 0) continue;
+    const int tick = set.ticksThroughRings ? i : inRing;
+    const int heading = set.ticksThroughRings ? inRing : i;
+    if (counter == set.step * (tick + 1)) SpiralStream_Launch(set, i, heading + set.headingBase);
+  }
 }
 
 void SpiralStream_Launch(const SpiralStreamSet& set, int i, int n) {
@@ -34,7 +39,7 @@ void SpiralStream_Draw(const SpiralStreamSet& set) {
     AimedStrip_DrawAll(set.records, set.count, *set.picture, set.stripCell, set.stripCells);
     return;
   }
-  for (int i = 0; i < set.count; ++i) AimedTurned_Draw(set.records[i], *set.picture, set.angleBase);
+  for (int i = 0; i < set.count; ++i) AimedTurned_Draw(set.records[i], *set.picture, set.angleBase, set.angleSign, set.turnedSize);
 }
 
 void SpiralStream_Park(const SpiralStreamSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }

@@ -28,11 +28,18 @@ struct SpiralStreamSet {
   int headingBase;
   int turn;   // +1: heading index x 10 degrees; -1: its negative
   int sense;  // +1 flies along the heading, -1 against it
+  // A set whose ticks run on through all its rings, one shot a tick for the
+  // whole set, while each ring's headings start again from the base.
+  bool ticksThroughRings = false;
+  // The first record of each ring never leaves.
+  bool skipsRingStart = false;
   const int* picture;  // a SpriteAssets number
   // Drawn turned by angleBase less the heading in degrees (a 30x30
   // picture), or, with stripCells > 0, as an additive strip of that many
   // square cells of stripCell pixels.
   float angleBase;
+  int angleSign = -1;  // +1: the base plus the heading in degrees
+  int turnedSize = AimedTurnedSize;
   int stripCell, stripCells;
   AimedFlightBounds bounds;
   int animRandom;  // the reset's animation cell R(animRandom); 0: cell 0

@@ -4,12 +4,24 @@
 // F and G), that frame calls it twice and its counters step twice.
 #include "stages/stage5/sc8_attack_schedule.h"
 
+#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/stage5/sc8_boss_sets.h"
 
 namespace {
 
+bool Easy() { return Difficulty == 1; }
+// Difficulty 2 is never set by the game; it plays as 3.
+bool Hard() { return Difficulty == 2 || Difficulty == 3; }
+
 const AttackWindow kWindows[] = {
+    {5, 500, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn}},
+    {1500, 2500, {Sc8Val20wA_Spawn, Sc8Val21wA_Spawn, Sc8Val20wB_Spawn, Sc8Val21wB_Spawn}, Easy},
+    {2000, 2500, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn, Sc8Vall3013B_Spawn, Sc8Vall3014B_Spawn}, Easy},
+    {2510, 3000, {Sc8Vall3013C_Spawn, Sc8Vall3014C_Spawn}, Easy},
+    {1900, 3300, {Sc8Val20wA_Spawn, Sc8Val21wA_Spawn, Sc8Val20wB_Spawn, Sc8Val21wB_Spawn}, Hard},
+    {2400, 3300, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn, Sc8Vall3013B_Spawn, Sc8Vall3014B_Spawn}, Hard},
+    {3310, 4000, {Sc8Vall3013C_Spawn, Sc8Vall3014C_Spawn}, Hard},
     {50, 100, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {100, 400, {Sc8Vall20A_Spawn, Sc8Vall20B_Spawn}},
     {150, 400, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},

@@ -14,6 +14,9 @@ constexpr Step kParks[] = {
     Sc8Val20241E_Park, Sc8Val20241F_Park, Sc8Val20241G_Park, Sc8Vall20A_Park, Sc8Vall20B_Park,
     Sc8Val12A_Park,    Sc8Val12B_Park,    Sc8Val12C_Park,    Sc8Val12D_Park,  Sc8Val12E_Park,
     Sc8Val12F_Park,    Sc8Val12G_Park,
+    Sc8Val20wA_Park,   Sc8Val21wA_Park,   Sc8Val20wB_Park,   Sc8Val21wB_Park,
+    Sc8Vall3013A_Park, Sc8Vall3014A_Park, Sc8Vall3013B_Park, Sc8Vall3014B_Park,
+    Sc8Vall3013C_Park, Sc8Vall3014C_Park,
 };
 
 // The run of this boss's sets that the second stage's frame moves and draws
@@ -26,6 +29,14 @@ constexpr Step kSharedRun[] = {
     Sc8Val12A_Move,    Sc8Val12A_Draw,    Sc8Val12B_Move,    Sc8Val12B_Draw,    Sc8Val12C_Move,
     Sc8Val12C_Draw,    Sc8Val12D_Move,    Sc8Val12D_Draw,    Sc8Val12E_Move,    Sc8Val12E_Draw,
     Sc8Val12F_Move,    Sc8Val12F_Draw,    Sc8Val12G_Move,    Sc8Val12G_Draw,
+};
+
+// The spirals, after the rest of this stage's own sets.
+constexpr Step kSpirals[] = {
+    Sc8Val20wA_Move,   Sc8Val20wA_Draw,   Sc8Val21wA_Move,   Sc8Val21wA_Draw,   Sc8Val20wB_Move,
+    Sc8Val20wB_Draw,   Sc8Val21wB_Move,   Sc8Val21wB_Draw,   Sc8Vall3013A_Move, Sc8Vall3013A_Draw,
+    Sc8Vall3014A_Move, Sc8Vall3014A_Draw, Sc8Vall3013B_Move, Sc8Vall3013B_Draw, Sc8Vall3014B_Move,
+    Sc8Vall3014B_Draw, Sc8Vall3013C_Move, Sc8Vall3013C_Draw, Sc8Vall3014C_Move, Sc8Vall3014C_Draw,
 };
 
 // Under ModeFlagB 1, which play never sets, five V rows move twice, in
@@ -44,5 +55,6 @@ void Sc8BossSets_MoveVRowsAgain() { Steps_Run(kSecondMoves); }
 void Sc8BossSets_MoveAndDraw() {
   Sc3BossSets_MoveAndDrawSharedRun();
   Steps_Run(kSharedRun);
+  Steps_Run(kSpirals);
   if (ModeFlagB == 1) Steps_Run(kSecondMoves);
 }
