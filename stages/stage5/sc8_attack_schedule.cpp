@@ -7,8 +7,12 @@
 #include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/stage5/sc8_boss_sets.h"
+#include "stages/stage5/sc8_chains.h"
 
 namespace {
+
+#define SC8_CHAINS_FIRST {Sc8Zor7A_Spawn, Sc8Zor7B_Spawn, Sc8Zor7C_Spawn, Sc8Zor7D_Spawn}
+#define SC8_CHAINS_LAST {Sc8Zor7E_Spawn, Sc8Zor7F_Spawn, Sc8Zor7G_Spawn, Sc8Zor7H_Spawn}
 
 bool Easy() { return Difficulty == 1; }
 // Difficulty 2 is never set by the game; it plays as 3.
@@ -18,10 +22,16 @@ const AttackWindow kWindows[] = {
     {5, 500, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn}},
     {1500, 2500, {Sc8Val20wA_Spawn, Sc8Val21wA_Spawn, Sc8Val20wB_Spawn, Sc8Val21wB_Spawn}, Easy},
     {2000, 2500, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn, Sc8Vall3013B_Spawn, Sc8Vall3014B_Spawn}, Easy},
+    {2350, 2800, SC8_CHAINS_FIRST, Easy},
+    {2350, 2800, SC8_CHAINS_LAST, Easy},
     {2510, 3000, {Sc8Vall3013C_Spawn, Sc8Vall3014C_Spawn}, Easy},
     {1900, 3300, {Sc8Val20wA_Spawn, Sc8Val21wA_Spawn, Sc8Val20wB_Spawn, Sc8Val21wB_Spawn}, Hard},
     {2400, 3300, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn, Sc8Vall3013B_Spawn, Sc8Vall3014B_Spawn}, Hard},
     {3310, 4000, {Sc8Vall3013C_Spawn, Sc8Vall3014C_Spawn}, Hard},
+    {3800, 4390, SC8_CHAINS_FIRST, Hard},
+    {3800, 4390, SC8_CHAINS_LAST, Hard},
+    {0, 400, SC8_CHAINS_FIRST},
+    {0, 400, SC8_CHAINS_LAST},
     {50, 100, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {100, 400, {Sc8Vall20A_Spawn, Sc8Vall20B_Spawn}},
     {150, 400, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
@@ -34,6 +44,9 @@ const AttackWindow kWindows[] = {
     {1300, 1400, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {1340, 1500, {Sc8Val20241A_Spawn}},
 };
+
+#undef SC8_CHAINS_FIRST
+#undef SC8_CHAINS_LAST
 
 }  // namespace
 

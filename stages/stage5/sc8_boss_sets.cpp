@@ -4,6 +4,7 @@
 #include "game/game_state.h"
 #include "stages/common/step_list.h"
 #include "stages/stage2/sc3_boss_sets.h"
+#include "stages/stage5/sc8_chains.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr Step kParks[] = {
     Sc8Val20wA_Park,   Sc8Val21wA_Park,   Sc8Val20wB_Park,   Sc8Val21wB_Park,
     Sc8Vall3013A_Park, Sc8Vall3014A_Park, Sc8Vall3013B_Park, Sc8Vall3014B_Park,
     Sc8Vall3013C_Park, Sc8Vall3014C_Park,
+    Sc8Zor7A_Park,     Sc8Zor7B_Park,     Sc8Zor7C_Park,     Sc8Zor7D_Park,
+    Sc8Zor7E_Park,     Sc8Zor7F_Park,     Sc8Zor7G_Park,     Sc8Zor7H_Park,
 };
 
 // The run of this boss's sets that the second stage's frame moves and draws
@@ -31,12 +34,16 @@ constexpr Step kSharedRun[] = {
     Sc8Val12F_Move,    Sc8Val12F_Draw,    Sc8Val12G_Move,    Sc8Val12G_Draw,
 };
 
-// The spirals, after the rest of this stage's own sets.
-constexpr Step kSpirals[] = {
+// The spirals and the chains, after the rest of this stage's own sets.
+constexpr Step kSpiralsAndChains[] = {
     Sc8Val20wA_Move,   Sc8Val20wA_Draw,   Sc8Val21wA_Move,   Sc8Val21wA_Draw,   Sc8Val20wB_Move,
     Sc8Val20wB_Draw,   Sc8Val21wB_Move,   Sc8Val21wB_Draw,   Sc8Vall3013A_Move, Sc8Vall3013A_Draw,
     Sc8Vall3014A_Move, Sc8Vall3014A_Draw, Sc8Vall3013B_Move, Sc8Vall3013B_Draw, Sc8Vall3014B_Move,
     Sc8Vall3014B_Draw, Sc8Vall3013C_Move, Sc8Vall3013C_Draw, Sc8Vall3014C_Move, Sc8Vall3014C_Draw,
+    Sc8Zor7A_Move,     Sc8Zor7A_Draw,     Sc8Zor7B_Move,     Sc8Zor7B_Draw,     Sc8Zor7C_Move,
+    Sc8Zor7C_Draw,     Sc8Zor7D_Move,     Sc8Zor7D_Draw,     Sc8Zor7E_Move,     Sc8Zor7E_Draw,
+    Sc8Zor7F_Move,     Sc8Zor7F_Draw,     Sc8Zor7G_Move,     Sc8Zor7G_Draw,     Sc8Zor7H_Move,
+    Sc8Zor7H_Draw,
 };
 
 // Under ModeFlagB 1, which play never sets, five V rows move twice, in
@@ -55,6 +62,6 @@ void Sc8BossSets_MoveVRowsAgain() { Steps_Run(kSecondMoves); }
 void Sc8BossSets_MoveAndDraw() {
   Sc3BossSets_MoveAndDrawSharedRun();
   Steps_Run(kSharedRun);
-  Steps_Run(kSpirals);
+  Steps_Run(kSpiralsAndChains);
   if (ModeFlagB == 1) Steps_Run(kSecondMoves);
 }
