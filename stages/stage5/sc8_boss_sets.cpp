@@ -10,16 +10,16 @@ namespace {
 
 // Kind after kind, in the reset's order; the random cells are drawn in it.
 constexpr Step kParks[] = {
+    Sc8Zor7A_Park,     Sc8Zor7B_Park,     Sc8Zor7C_Park,     Sc8Zor7D_Park,
+    Sc8Zor7E_Park,     Sc8Zor7F_Park,     Sc8Zor7G_Park,     Sc8Zor7H_Park,
+    Sc8Val20wA_Park,   Sc8Val21wA_Park,   Sc8Val20wB_Park,   Sc8Val21wB_Park,
+    Sc8Vall3013A_Park, Sc8Vall3014A_Park, Sc8Vall3013B_Park, Sc8Vall3014B_Park,
+    Sc8Vall3013C_Park, Sc8Vall3014C_Park,
     Sc8Val405A_Park,   Sc8Val405B_Park,
     Sc8Val20241A_Park,
     Sc8Val20241E_Park, Sc8Val20241F_Park, Sc8Val20241G_Park, Sc8Vall20A_Park, Sc8Vall20B_Park,
     Sc8Val12A_Park,    Sc8Val12B_Park,    Sc8Val12C_Park,    Sc8Val12D_Park,  Sc8Val12E_Park,
     Sc8Val12F_Park,    Sc8Val12G_Park,
-    Sc8Val20wA_Park,   Sc8Val21wA_Park,   Sc8Val20wB_Park,   Sc8Val21wB_Park,
-    Sc8Vall3013A_Park, Sc8Vall3014A_Park, Sc8Vall3013B_Park, Sc8Vall3014B_Park,
-    Sc8Vall3013C_Park, Sc8Vall3014C_Park,
-    Sc8Zor7A_Park,     Sc8Zor7B_Park,     Sc8Zor7C_Park,     Sc8Zor7D_Park,
-    Sc8Zor7E_Park,     Sc8Zor7F_Park,     Sc8Zor7G_Park,     Sc8Zor7H_Park,
 };
 
 // The run of this boss's sets that the second stage's frame moves and draws

@@ -53,7 +53,7 @@ constexpr SpiralStreamSet SpiralRow(AimedShotRecord (&records)[Count], SpiralMuz
           .stripCells = 0,
           .bounds = m.smallDart ? AimedFlightBounds{20, {10, 30, 20, 30}, true}
                                 : AimedFlightBounds{30, {0, 30, 10, 30}, true},
-          .animRandom = 0};
+          .animRandom = 7};
 }
 
 }  // namespace
