@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 
 BossState Sc6BossState;
@@ -13,6 +14,32 @@ BossIntro Sc6BossIntro;
 
 namespace {
 
+using W = BossPathWindow;
+constexpr float kOpenEnd = 1e30f;
+constexpr float kRiserX = static_cast<float>(FieldX(160));
+constexpr float kHomeX = static_cast<float>(FieldX(210));
+
+// The riser waits below the field, then sweeps up through it; the boss
+// waits above the field, comes down, holds at the top and loops: right,
+// left, right, then a diamond of four diagonal legs and back to the hold.
+// The gaps between windows leave everything where it is.
+const BossPathWindow kPath[] = {
+    {.lo = 0, .hi = 20, .op = W::IntroPlace, .a = kRiserX, .b = static_cast<float>(BottomY(600)), .c = 400},
+    {.lo = 21, .loOpen = true, .hi = 59, .op = W::IntroRise, .a = kRiserX},
+    {.lo = 60, .loOpen = true, .hi = 90, .op = W::Place, .a = kHomeX, .b = -460},
+    {.lo = 91, .hi = 135, .op = W::Move, .b = 100},
+    {.lo = 135, .hi = 162, .op = W::Place, .a = kHomeX, .b = 0},
+    {.lo = 162, .hi = 171, .op = W::Move, .a = 80},
+    {.lo = 172, .hi = 190, .op = W::Move, .a = -80},
+    {.lo = 191, .hi = 200, .op = W::Move, .a = 80},
+    {.lo = 201, .hi = 210, .op = W::Move, .a = 100, .b = 50},
+    {.lo = 211, .hi = 220, .op = W::Move, .a = -100, .b = -50},
+    {.lo = 221, .hi = 230, .op = W::Move, .a = -100, .b = 50},
+    {.lo = 231, .hi = 240, .op = W::Move, .a = 100, .b = -50},
+    {.lo = 241, .hi = kOpenEnd, .op = W::Loop, .a = 151},
+};
+
+// Three puffs, only once the boss is down to 60.
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 60, .dx = 30, .dy = 20, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
     {.maxHp = 60, .dx = 270, .dy = 20, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -30,6 +57,7 @@ constinit const BossDef Sc6Boss{
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 270, .volleyRight = 310, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc6BossLockOnTargetsL, Sc6BossLockOnTargetsR),
+    .drawsLockTable = {true, true},
     .sight = {.right = 340, .bottom = 340},
     .largeBlasts = Sc6BossLargeBlasts,
     .smallBlasts = Sc6BossSmallBlasts,
@@ -40,6 +68,8 @@ constinit const BossDef Sc6Boss{
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .intro = &Sc6BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS511, .right = 480, .bottom = 480},
+    .path = kPath,
+    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 8,
     .transitionSteps = 30,
 };

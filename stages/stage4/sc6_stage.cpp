@@ -1,3 +1,61 @@
+// The fourth played stage, scene 6.
+#include "game/background_layers.h"
+#include "game/game_state.h"
 #include "game/scenes.h"
+#include "player/homing_missiles.h"
+#include "player/lock_lasers_boss.h"
+#include "player/lock_lasers_family.h"
+#include "player/star_field.h"
+#include "stages/common/replay_step.h"
+#include "stages/common/stage_road.h"
+#include "stages/common/step_list.h"
+#include "stages/stage4/sc6_boss.h"
+#include "stages/stage4/sc6_time_line.h"
 
-void Sc6Stage_Frame() { Scene_PresentEmptyFrame(); }
+namespace {
+
+void Background() {
+  if (BackgroundOff == 0) {
+    Bback3s_Scroll();
+    Bback1s_Scroll();
+  } else {
+    Starfield_Update(220, 200);
+  }
+}
+
+// After the player's shots: at Difficulty 3 the missiles' launches, then
+// the missiles and the lock-on lasers move; of the boss lasers only those
+// aimed at this stage's boss.
+constexpr Step kLasers[] = {
+    LockOnSzak21A_Move, LockOnSzak22A_Move, LockOnSzak40A_Move,  LockOnSzak41A_Move,
+    LockOnSzak40B_Move, LockOnSzak41B_Move, LockOnSc6BossL_Move, LockOnSc6BossR_Move,
+};
+
+void Movers() {
+  Missiles_LaunchAtHardest();
+  Missiles_UpdateAll();
+  Steps_Run(kLasers);
+}
+
+}  // namespace
+
+const StageDef Sc6Stage{
+    .clockRate = 14,
+    .music = "MIDI/ZVMG4.MID",
+    .background = Background,
+    .boss = &Sc6Boss,
+    .bossWindowLow = 1300,
+    .bossWindowHigh = 11100,
+    .attackThreshold = 980,
+    .attackCycle = AtEveryDifficulty(1770),
+    .timeOut = 11000,
+    // Each family's windows follow its own moves and draws.
+    .families = Sc6TimeLine_Run,
+    .powerItemWindows = Sc6TimeLine_PowerItems,
+    .familySets = Sc6TimeLine_FamilySets,
+    .movers = Movers,
+    .replayStep = Stage_ReplayStep,
+    .continueBombs = 5,
+};
+
+void Sc6Stage_Frame() { Stage_RunFrame(Sc6Stage); }
