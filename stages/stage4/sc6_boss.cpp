@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/stage4/sc6_boss_sets.h"
 
 BossState Sc6BossState;
 BossBlast Sc6BossLargeBlasts[BossLargeBlastCount];
@@ -72,4 +73,5 @@ constinit const BossDef Sc6Boss{
     .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 8,
     .transitionSteps = 30,
+    .parkSets = Sc6BossSets_Park,
 };

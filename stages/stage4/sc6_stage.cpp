@@ -9,7 +9,9 @@
 #include "stages/common/replay_step.h"
 #include "stages/common/stage_road.h"
 #include "stages/common/step_list.h"
+#include "stages/stage4/sc6_attack_schedule.h"
 #include "stages/stage4/sc6_boss.h"
+#include "stages/stage4/sc6_boss_sets.h"
 #include "stages/stage4/sc6_time_line.h"
 
 namespace {
@@ -49,9 +51,11 @@ const StageDef Sc6Stage{
     .attackThreshold = 980,
     .attackCycle = AtEveryDifficulty(1770),
     .timeOut = 11000,
+    .attackWindows = Sc6Attack_Run,
     // Each family's windows follow its own moves and draws.
     .families = Sc6TimeLine_Run,
     .powerItemWindows = Sc6TimeLine_PowerItems,
+    .bossSets = Sc6BossSets_MoveAndDraw,
     .familySets = Sc6TimeLine_FamilySets,
     .movers = Movers,
     .replayStep = Stage_ReplayStep,
