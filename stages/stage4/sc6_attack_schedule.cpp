@@ -1,6 +1,7 @@
 // The fourth boss's attack schedule: windows of its attack counter, which
 // counts frames from 1 to 1770 while the boss is hurt and alive. Both
-// bounds of a window hold.
+// bounds of a window hold. A window's long list of spawners goes on in the
+// next row of the same bounds.
 #include "stages/stage4/sc6_attack_schedule.h"
 
 #include "game/game_state.h"
@@ -9,15 +10,27 @@
 
 namespace {
 
-// The beams strike only on the harder difficulties.
+// The beams strike only on the harder difficulties; the split drops fall
+// only on the easy one.
 bool Hard() { return Difficulty == 2 || Difficulty == 3; }
+bool Easy() { return Difficulty == 1; }
+
+#define SC6_SPLIT_DROPS_FIRST {Sc6Val13A_Spawn, Sc6Val13B_Spawn, Sc6Val13C_Spawn, Sc6Val13D_Spawn, Sc6Val13E_Spawn}
+#define SC6_SPLIT_DROPS_LAST {Sc6Val13F_Spawn, Sc6Val13G_Spawn, Sc6Val13H_Spawn, Sc6Val13I_Spawn}
 
 const AttackWindow kWindows[] = {
     {300, 600, {Sc6Valarm51A_Move}, Hard},
     {300, 600, {Sc6Valarm51B_Move}, Hard},
     {1000, 1300, {Sc6Valarm51A_Move}, Hard},
     {1000, 1300, {Sc6Valarm51B_Move}, Hard},
+    {300, 500, SC6_SPLIT_DROPS_FIRST, Easy},
+    {300, 500, SC6_SPLIT_DROPS_LAST, Easy},
+    {1020, 1200, SC6_SPLIT_DROPS_FIRST, Easy},
+    {1020, 1200, SC6_SPLIT_DROPS_LAST, Easy},
 };
+
+#undef SC6_SPLIT_DROPS_FIRST
+#undef SC6_SPLIT_DROPS_LAST
 
 }  // namespace
 

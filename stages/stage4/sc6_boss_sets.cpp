@@ -2,6 +2,7 @@
 // frame's moves and draws.
 #include "stages/stage4/sc6_boss_sets.h"
 
+#include "game/game_state.h"
 #include "game/sprite_assets.h"
 #include "stages/common/step_list.h"
 #include "stages/stage4/sc6_boss.h"
@@ -26,15 +27,89 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
                                              .cellWidth = 90, .cellHeight = 400};
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
 
+// Split drops from the centre line and from muzzles 30, 50 or 80 pixels to
+// either side, higher up; still pictures, launched only at Difficulty 1.
+ShotRecord Sc6Val13A[2];
+constinit const SplitDropSet Sc6Val13ASet = SplitDropOver(Sc6Val13A, {
+    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13A)
+
+ShotRecord Sc6Val13B[2];
+constinit const SplitDropSet Sc6Val13BSet = SplitDropOver(Sc6Val13B, {
+    .owner = kBoss, .muzzleX = 152, .muzzleY = 110,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13B)
+
+ShotRecord Sc6Val13C[2];
+constinit const SplitDropSet Sc6Val13CSet = SplitDropOver(Sc6Val13C, {
+    .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
+    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13C)
+
+ShotRecord Sc6Val13D[3];
+constinit const SplitDropSet Sc6Val13DSet = SplitDropOver(Sc6Val13D, {
+    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13D)
+
+ShotRecord Sc6Val13E[3];
+constinit const SplitDropSet Sc6Val13ESet = SplitDropOver(Sc6Val13E, {
+    .owner = kBoss, .muzzleX = 132, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13E)
+
+ShotRecord Sc6Val13F[3];
+constinit const SplitDropSet Sc6Val13FSet = SplitDropOver(Sc6Val13F, {
+    .owner = kBoss, .muzzleX = 232, .muzzleY = 150,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13F)
+
+ShotRecord Sc6Val13G[3];
+constinit const SplitDropSet Sc6Val13GSet = SplitDropOver(Sc6Val13G, {
+    .owner = kBoss, .muzzleX = 102, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13G)
+
+ShotRecord Sc6Val13H[3];
+constinit const SplitDropSet Sc6Val13HSet = SplitDropOver(Sc6Val13H, {
+    .owner = kBoss, .muzzleX = 262, .muzzleY = 110,
+    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13H)
+
+ShotRecord Sc6Val13I[4];
+constinit const SplitDropSet Sc6Val13ISet = SplitDropOver(Sc6Val13I, {
+    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
+    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL13, .animated = false});
+ZV_SPLIT_DROP_OPERATIONS(Sc6Val13I)
+
 namespace {
 
-constexpr Step kParks[] = {Sc6Valarm51A_Park, Sc6Valarm51B_Park};
+constexpr Step kParks[] = {
+    Sc6Valarm51A_Park, Sc6Valarm51B_Park,
+    Sc6Val13A_Park,    Sc6Val13B_Park,    Sc6Val13C_Park, Sc6Val13D_Park, Sc6Val13E_Park,
+    Sc6Val13F_Park,    Sc6Val13G_Park,    Sc6Val13H_Park, Sc6Val13I_Park,
+};
 
 // The beams' flashes come first: their strikes run in the boss phase.
-constexpr Step kMovesAndDraws[] = {Sc6Valarm51A_Draw, Sc6Valarm51B_Draw};
+constexpr Step kMovesAndDraws[] = {
+    Sc6Valarm51A_Draw, Sc6Valarm51B_Draw,
+    Sc6Val13A_Move,    Sc6Val13A_Draw,    Sc6Val13B_Move, Sc6Val13B_Draw, Sc6Val13C_Move, Sc6Val13C_Draw,
+    Sc6Val13D_Move,    Sc6Val13D_Draw,    Sc6Val13E_Move, Sc6Val13E_Draw, Sc6Val13F_Move, Sc6Val13F_Draw,
+    Sc6Val13G_Move,    Sc6Val13G_Draw,    Sc6Val13H_Move, Sc6Val13H_Draw, Sc6Val13I_Move, Sc6Val13I_Draw,
+};
+
+// Under ModeFlagB 1, which play never sets, the split drops move twice.
+constexpr Step kSecondMoves[] = {
+    Sc6Val13A_Move, Sc6Val13B_Move, Sc6Val13C_Move, Sc6Val13D_Move, Sc6Val13E_Move,
+    Sc6Val13F_Move, Sc6Val13G_Move, Sc6Val13H_Move, Sc6Val13I_Move,
+};
 
 }  // namespace
 
 void Sc6BossSets_Park() { Steps_Run(kParks); }
 
-void Sc6BossSets_MoveAndDraw() { Steps_Run(kMovesAndDraws); }
+void Sc6BossSets_MoveAndDraw() {
+  Steps_Run(kMovesAndDraws);
+  if (ModeFlagB == 1) Steps_Run(kSecondMoves);
+}

@@ -1,11 +1,23 @@
 // The bullet sets of the fourth boss: each set's records, its row and its
-// operations by the set's name (Sc6Valarm51A_Move, _Draw, _Park).
+// operations by the set's name (Sc6Valarm51A_Move, _Draw, _Park, and
+// the Spawn of the kinds that have one).
 #pragma once
 
 #include "enemies/bullets/beam_strike.h"
+#include "enemies/bullets/split_drop.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
+
+ZV_SPLIT_DROP_DECLARE(Sc6Val13A, 2)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13B, 2)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13C, 2)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13D, 3)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13E, 3)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13F, 3)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13G, 3)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13H, 3)
+ZV_SPLIT_DROP_DECLARE(Sc6Val13I, 4)
 
 // The stage-content reset of the fourth boss's sets, in the reset's order of
 // kinds; the random flash steps are drawn in it.

@@ -19,13 +19,15 @@ void ScrambleBossSets() {
     for (int i = 0; i < s.count; ++i) {
       if (s.shots) s.shots[i] = {99, 44, 100, 100, 5, 6, 7, 1};
       if (s.aimed) s.aimed[i] = {99, 44, 100, 100, 1, 2, 3, 4, 5, 6, 1};
+      if (s.beam) *s.beam = {99, 100, 100, 1};
     }
 }
 
 std::vector<int> Cells() {
   std::vector<int> cells;
   for (const BossSetRef& s : BossSetsInResetOrder())
-    for (int i = 0; i < s.count; ++i) cells.push_back(s.shots ? s.shots[i].animFrame : s.aimed[i].animFrame);
+    for (int i = 0; i < s.count; ++i)
+      cells.push_back(s.shots ? s.shots[i].animFrame : s.aimed ? s.aimed[i].animFrame : s.beam->flashFrame);
   return cells;
 }
 
@@ -48,6 +50,8 @@ TEST_F(BossSetsReset, EveryRecordIsParkedWithItsCellDrawnInTheResetsOrder) {
         ASSERT_TRUE(r.x == -500 && r.y == 2550 && r.active == 0 && r.launchCounter == 0 && r.vx == 0 &&
                     r.vy == 0 && r.spare == 0)
             << i;
+      } else if (s.beam) {
+        ASSERT_TRUE(s.beam->x == -500 && s.beam->y == 2550 && s.beam->active == 0);
       } else {
         const AimedShotRecord& r = s.aimed[i];
         ASSERT_TRUE(r.x == -500 && r.y == 2550 && r.active == 0 && r.launchCounter == 0 && r.dx == 0 &&

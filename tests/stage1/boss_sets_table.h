@@ -14,6 +14,7 @@
 #include "stages/stage3/sc5_falling_sets.h"
 #include "stages/stage3/sc5_fans.h"
 #include "stages/stage3/sc5_lines.h"
+#include "stages/stage4/sc6_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
 
 namespace resets {
@@ -22,11 +23,12 @@ inline constexpr float kSetRestHeading = -3 * std::numbers::pi_v<float> / 180;
 
 struct BossSetRef {
   const char* name;
-  ShotRecord* shots;         // one of shots and aimed is set
+  ShotRecord* shots;         // one of shots, aimed and beam is set
   AimedShotRecord* aimed;
   int count;
-  int cellBound;  // animFrame := R(cellBound)
+  int cellBound;  // animFrame (a beam's flashFrame) := R(cellBound)
   float restHeading = kSetRestHeading;  // the aimed sets' parked heading
+  BeamStrikeRecord* beam = nullptr;
 };
 
 inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
@@ -133,6 +135,18 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc5Val13G", Sc5Val13G, nullptr, 3, 10},
       {"Sc5Val13H", Sc5Val13H, nullptr, 3, 10},
       {"Sc5Val13I", Sc5Val13I, nullptr, 4, 10},
+      // The scene-6 section.
+      {"Sc6Valarm51A", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51A},
+      {"Sc6Valarm51B", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51B},
+      {"Sc6Val13A", Sc6Val13A, nullptr, 2, 10},
+      {"Sc6Val13B", Sc6Val13B, nullptr, 2, 10},
+      {"Sc6Val13C", Sc6Val13C, nullptr, 2, 10},
+      {"Sc6Val13D", Sc6Val13D, nullptr, 3, 10},
+      {"Sc6Val13E", Sc6Val13E, nullptr, 3, 10},
+      {"Sc6Val13F", Sc6Val13F, nullptr, 3, 10},
+      {"Sc6Val13G", Sc6Val13G, nullptr, 3, 10},
+      {"Sc6Val13H", Sc6Val13H, nullptr, 3, 10},
+      {"Sc6Val13I", Sc6Val13I, nullptr, 4, 10},
       // The scene-3 section.
       {"Sc3Val40l2A", nullptr, Sc3Val40l2A, 15, 7},
       {"Sc3Val40l2B", nullptr, Sc3Val40l2B, 15, 7},
