@@ -18,15 +18,29 @@ bool Easy() { return Difficulty == 1; }
 #define SC6_SPLIT_DROPS_FIRST {Sc6Val13A_Spawn, Sc6Val13B_Spawn, Sc6Val13C_Spawn, Sc6Val13D_Spawn, Sc6Val13E_Spawn}
 #define SC6_SPLIT_DROPS_LAST {Sc6Val13F_Spawn, Sc6Val13G_Spawn, Sc6Val13H_Spawn, Sc6Val13I_Spawn}
 
+// Where two windows of one spawner meet, that frame calls it twice and its
+// counters step twice.
 const AttackWindow kWindows[] = {
+    {0, 100, {Sc6Val402B_Spawn}},
+    {0, 100, {Sc6Val402C_Spawn}},
+    {200, 300, {Sc6Val402A_Spawn}},
     {300, 600, {Sc6Valarm51A_Move}, Hard},
     {300, 600, {Sc6Valarm51B_Move}, Hard},
+    {770, 900, {Sc6Val20241G_Spawn}},
+    {770, 900, {Sc6Val20241H_Spawn}},
+    {800, 980, {Sc6Val20241E_Spawn}},
+    {800, 980, {Sc6Val20241F_Spawn}},
     {1000, 1300, {Sc6Valarm51A_Move}, Hard},
     {1000, 1300, {Sc6Valarm51B_Move}, Hard},
+    {1200, 1300, {Sc6Val402B_Spawn}},
+    {1200, 1300, {Sc6Val402C_Spawn}},
     {300, 500, SC6_SPLIT_DROPS_FIRST, Easy},
     {300, 500, SC6_SPLIT_DROPS_LAST, Easy},
     {1020, 1200, SC6_SPLIT_DROPS_FIRST, Easy},
     {1020, 1200, SC6_SPLIT_DROPS_LAST, Easy},
+    {1120, 1200, {Sc6Val402B_Spawn}, Easy},
+    {1120, 1200, {Sc6Val402C_Spawn}, Easy},
+    {1100, 1200, {Sc6Val402A_Spawn}, Easy},
 };
 
 #undef SC6_SPLIT_DROPS_FIRST

@@ -11,6 +11,12 @@ namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc6BossState);
 
+constexpr ShipBox kShotBox{0, 20, 0, 20};
+constexpr ShipBox kPelletBox{10, 30, 20, 30};
+
+constexpr int kVal402Ticks[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+constexpr int kVal20241GHTicks[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
+
 }  // namespace
 
 // The two beams strike below the left and the right part of the boss; they
@@ -26,6 +32,62 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
                                              .strikeY = 205, .picture = &SpriteAssets::VALARM51,
                                              .cellWidth = 90, .cellHeight = 400};
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
+
+// Five-shot V rows, the middle shot lowest, whose columns spread while they
+// fall: large shots with a cell of VAL402 per column, and animated pellets,
+// two sets of which also slide sideways as a whole.
+ShotRecord Sc6Val402A[50];
+constinit const VRowSet Sc6Val402ASet = VRowOver(Sc6Val402A, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 140, .ticks = kVal402Ticks, .launchX = 170,
+    .rowY = {90, 113, 120, 113, 90}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 155, .bombClear = true,
+    .box = kShotBox, .picture = &SpriteAssets::VAL402, .cellSize = 40, .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
+ZV_V_ROW_OPERATIONS(Sc6Val402A)
+
+ShotRecord Sc6Val402B[50];
+constinit const VRowSet Sc6Val402BSet = VRowOver(Sc6Val402B, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 150, .ticks = kVal402Ticks, .launchX = 110,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 155, .bombClear = true,
+    .box = kShotBox, .picture = &SpriteAssets::VAL402, .cellSize = 40, .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
+ZV_V_ROW_OPERATIONS(Sc6Val402B)
+
+ShotRecord Sc6Val402C[50];
+constinit const VRowSet Sc6Val402CSet = VRowOver(Sc6Val402C, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 150, .ticks = kVal402Ticks, .launchX = 230,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 155, .bombClear = true,
+    .box = kShotBox, .picture = &SpriteAssets::VAL402, .cellSize = 40, .look = VRowLook::CellPerColumn, .blit = DropBlit::Add});
+ZV_V_ROW_OPERATIONS(Sc6Val402C)
+
+ShotRecord Sc6Val20241E[50];
+constinit const VRowSet Sc6Val20241ESet = VRowOver(Sc6Val20241E, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 150, .ticks = kVal402Ticks, .launchX = 160,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120, .sideways = 100, .bombClear = true,
+    .box = kPelletBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20, .look = VRowLook::Strip, .blit = DropBlit::Add,
+    .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc6Val20241E)
+
+ShotRecord Sc6Val20241F[50];
+constinit const VRowSet Sc6Val20241FSet = VRowOver(Sc6Val20241F, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 150, .ticks = kVal402Ticks, .launchX = 200,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120, .sideways = -100, .bombClear = true,
+    .box = kPelletBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20, .look = VRowLook::Strip, .blit = DropBlit::Add,
+    .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc6Val20241F)
+
+ShotRecord Sc6Val20241G[50];
+constinit const VRowSet Sc6Val20241GSet = VRowOver(Sc6Val20241G, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 330, .ticks = kVal20241GHTicks, .launchX = 130,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120, .bombClear = true,
+    .box = kPelletBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20, .look = VRowLook::Strip, .blit = DropBlit::Add,
+    .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc6Val20241G)
+
+ShotRecord Sc6Val20241H[50];
+constinit const VRowSet Sc6Val20241HSet = VRowOver(Sc6Val20241H, {
+    .volleys = 10, .columns = 5, .owner = kBoss, .period = 330, .ticks = kVal20241GHTicks, .launchX = 230,
+    .rowY = {60, 83, 90, 83, 60}, .drift = {-20, -10, 0, 10, 20}, .fallSpeed = 120, .bombClear = true,
+    .box = kPelletBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20, .look = VRowLook::Strip, .blit = DropBlit::Add,
+    .stripCells = 24});
+ZV_V_ROW_OPERATIONS(Sc6Val20241H)
 
 // Split drops from the centre line and from muzzles 30, 50 or 80 pixels to
 // either side, higher up; still pictures, launched only at Difficulty 1.
@@ -87,6 +149,8 @@ namespace {
 
 constexpr Step kParks[] = {
     Sc6Valarm51A_Park, Sc6Valarm51B_Park,
+    Sc6Val402A_Park,   Sc6Val402B_Park,   Sc6Val402C_Park, Sc6Val20241E_Park, Sc6Val20241F_Park,
+    Sc6Val20241G_Park, Sc6Val20241H_Park,
     Sc6Val13A_Park,    Sc6Val13B_Park,    Sc6Val13C_Park, Sc6Val13D_Park, Sc6Val13E_Park,
     Sc6Val13F_Park,    Sc6Val13G_Park,    Sc6Val13H_Park, Sc6Val13I_Park,
 };
@@ -94,13 +158,18 @@ constexpr Step kParks[] = {
 // The beams' flashes come first: their strikes run in the boss phase.
 constexpr Step kMovesAndDraws[] = {
     Sc6Valarm51A_Draw, Sc6Valarm51B_Draw,
+    Sc6Val402A_Move,    Sc6Val402A_Draw,    Sc6Val402B_Move,    Sc6Val402B_Draw,    Sc6Val402C_Move,
+    Sc6Val402C_Draw,    Sc6Val20241G_Move,  Sc6Val20241G_Draw,  Sc6Val20241H_Move,  Sc6Val20241H_Draw,
+    Sc6Val20241E_Move,  Sc6Val20241E_Draw,  Sc6Val20241F_Move,  Sc6Val20241F_Draw,
     Sc6Val13A_Move,    Sc6Val13A_Draw,    Sc6Val13B_Move, Sc6Val13B_Draw, Sc6Val13C_Move, Sc6Val13C_Draw,
     Sc6Val13D_Move,    Sc6Val13D_Draw,    Sc6Val13E_Move, Sc6Val13E_Draw, Sc6Val13F_Move, Sc6Val13F_Draw,
     Sc6Val13G_Move,    Sc6Val13G_Draw,    Sc6Val13H_Move, Sc6Val13H_Draw, Sc6Val13I_Move, Sc6Val13I_Draw,
 };
 
-// Under ModeFlagB 1, which play never sets, the split drops move twice.
+// Under ModeFlagB 1, which play never sets, most V rows and the split
+// drops move twice.
 constexpr Step kSecondMoves[] = {
+    Sc6Val402A_Move, Sc6Val20241G_Move, Sc6Val20241H_Move, Sc6Val20241E_Move, Sc6Val20241F_Move,
     Sc6Val13A_Move, Sc6Val13B_Move, Sc6Val13C_Move, Sc6Val13D_Move, Sc6Val13E_Move,
     Sc6Val13F_Move, Sc6Val13G_Move, Sc6Val13H_Move, Sc6Val13I_Move,
 };

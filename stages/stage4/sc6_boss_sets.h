@@ -5,9 +5,18 @@
 
 #include "enemies/bullets/beam_strike.h"
 #include "enemies/bullets/split_drop.h"
+#include "enemies/bullets/v_row.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
+
+ZV_V_ROW_DECLARE(Sc6Val402A, 50)
+ZV_V_ROW_DECLARE(Sc6Val402B, 50)
+ZV_V_ROW_DECLARE(Sc6Val402C, 50)
+ZV_V_ROW_DECLARE(Sc6Val20241E, 50)
+ZV_V_ROW_DECLARE(Sc6Val20241F, 50)
+ZV_V_ROW_DECLARE(Sc6Val20241G, 50)
+ZV_V_ROW_DECLARE(Sc6Val20241H, 50)
 
 ZV_SPLIT_DROP_DECLARE(Sc6Val13A, 2)
 ZV_SPLIT_DROP_DECLARE(Sc6Val13B, 2)

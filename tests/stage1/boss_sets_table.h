@@ -138,6 +138,13 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       // The scene-6 section.
       {"Sc6Valarm51A", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51A},
       {"Sc6Valarm51B", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51B},
+      {"Sc6Val402A", Sc6Val402A, nullptr, 50, 10},
+      {"Sc6Val402B", Sc6Val402B, nullptr, 50, 10},
+      {"Sc6Val402C", Sc6Val402C, nullptr, 50, 10},
+      {"Sc6Val20241E", Sc6Val20241E, nullptr, 50, 10},
+      {"Sc6Val20241F", Sc6Val20241F, nullptr, 50, 10},
+      {"Sc6Val20241G", Sc6Val20241G, nullptr, 50, 10},
+      {"Sc6Val20241H", Sc6Val20241H, nullptr, 50, 10},
       {"Sc6Val13A", Sc6Val13A, nullptr, 2, 10},
       {"Sc6Val13B", Sc6Val13B, nullptr, 2, 10},
       {"Sc6Val13C", Sc6Val13C, nullptr, 2, 10},
