@@ -55,3 +55,18 @@ void StepChain_Draw(const StepChainSet& set);
 // The per-stage reset: every segment free at (-500, 500), timer 0. The
 // emitter counter belongs to the boss's state and is reset with it.
 void StepChain_Park(const StepChainSet& set);
+
+// The named operations of a set whose row is `set##Set` over the segments
+// `set`.
+#define ZV_STEP_CHAIN_DECLARE(set)          \
+  extern ChainSegment set[StepChainLength]; \
+  extern const StepChainSet set##Set;       \
+  void set##_Spawn();                       \
+  void set##_Move();                        \
+  void set##_Draw();                        \
+  void set##_Park();
+#define ZV_STEP_CHAIN_OPERATIONS(set)                 \
+  void set##_Spawn() { StepChain_Spawn(set##Set); }   \
+  void set##_Move() { StepChain_Move(set##Set); }     \
+  void set##_Draw() { StepChain_Draw(set##Set); }     \
+  void set##_Park() { StepChain_Park(set##Set); }

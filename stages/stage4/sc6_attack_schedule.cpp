@@ -20,7 +20,10 @@ bool Easy() { return Difficulty == 1; }
 
 // Where two windows of one spawner meet, that frame calls it twice and its
 // counters step twice.
+#define SC6_CHAINS {Sc6Zor3A_Spawn, Sc6Zor3B_Spawn, Sc6Zor3C_Spawn, Sc6Zor3D_Spawn, Sc6Zor3E_Spawn, Sc6Zor3F_Spawn}
+
 const AttackWindow kWindows[] = {
+    {5, 200, SC6_CHAINS},
     {0, 100, {Sc6Val402B_Spawn}},
     {0, 100, {Sc6Val402C_Spawn}},
     {200, 300, {Sc6Val402A_Spawn}},
@@ -41,7 +44,10 @@ const AttackWindow kWindows[] = {
     {1120, 1200, {Sc6Val402B_Spawn}, Easy},
     {1120, 1200, {Sc6Val402C_Spawn}, Easy},
     {1100, 1200, {Sc6Val402A_Spawn}, Easy},
+    {1500, 1750, SC6_CHAINS},
 };
+
+#undef SC6_CHAINS
 
 #undef SC6_SPLIT_DROPS_FIRST
 #undef SC6_SPLIT_DROPS_LAST

@@ -2,6 +2,7 @@
 // frame's moves and draws.
 #include "stages/stage4/sc6_boss_sets.h"
 
+#include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
 #include "stages/common/step_list.h"
@@ -32,6 +33,32 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
                                              .strikeY = 205, .picture = &SpriteAssets::VALARM51,
                                              .cellWidth = 90, .cellHeight = 400};
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
+
+// Six chains of small segments from two points on the boss's underside,
+// three paths from the left point and their mirrors from the right; none
+// of them hurts the ship.
+#define SC6_CHAIN(set, emitter, ox, zorPath, sense)                                                   \
+  ChainSegment set[StepChainLength];                                                                  \
+  constinit const StepChainSet set##Set{.segments = set,                                              \
+                                        .owner = BossOwner(Sc6BossState, emitter),                    \
+                                        .period = 3,                                                  \
+                                        .offsetX = ox,                                                \
+                                        .offsetY = 140,                                               \
+                                        .timerRate = 20,                                              \
+                                        .path = &zorPath,                                             \
+                                        .mirror = sense,                                              \
+                                        .picture = &SpriteAssets::ZOR3,                               \
+                                        .side = 20,                                                   \
+                                        .box = nullptr};                                              \
+  ZV_STEP_CHAIN_OPERATIONS(set)
+//        set       emitter  ox   path      sense
+SC6_CHAIN(Sc6Zor3A, 0,       110, Zor4Path, +1)
+SC6_CHAIN(Sc6Zor3B, 1,       250, Zor4Path, -1)
+SC6_CHAIN(Sc6Zor3C, 2,       110, Zor5Path, +1)
+SC6_CHAIN(Sc6Zor3D, 3,       250, Zor5Path, -1)
+SC6_CHAIN(Sc6Zor3E, 4,       110, Zor6Path, +1)
+SC6_CHAIN(Sc6Zor3F, 5,       250, Zor6Path, -1)
+#undef SC6_CHAIN
 
 // Five-shot V rows, the middle shot lowest, whose columns spread while they
 // fall: large shots with a cell of VAL402 per column, and animated pellets,
@@ -149,6 +176,7 @@ namespace {
 
 constexpr Step kParks[] = {
     Sc6Valarm51A_Park, Sc6Valarm51B_Park,
+    Sc6Zor3A_Park,     Sc6Zor3B_Park,     Sc6Zor3C_Park,   Sc6Zor3D_Park,     Sc6Zor3E_Park,     Sc6Zor3F_Park,
     Sc6Val402A_Park,   Sc6Val402B_Park,   Sc6Val402C_Park, Sc6Val20241E_Park, Sc6Val20241F_Park,
     Sc6Val20241G_Park, Sc6Val20241H_Park,
     Sc6Val13A_Park,    Sc6Val13B_Park,    Sc6Val13C_Park, Sc6Val13D_Park, Sc6Val13E_Park,
@@ -166,6 +194,12 @@ constexpr Step kMovesAndDraws[] = {
     Sc6Val13G_Move,    Sc6Val13G_Draw,    Sc6Val13H_Move, Sc6Val13H_Draw, Sc6Val13I_Move, Sc6Val13I_Draw,
 };
 
+// After the second moves: the chains.
+constexpr Step kChains[] = {
+    Sc6Zor3A_Move, Sc6Zor3A_Draw, Sc6Zor3B_Move, Sc6Zor3B_Draw, Sc6Zor3C_Move, Sc6Zor3C_Draw,
+    Sc6Zor3D_Move, Sc6Zor3D_Draw, Sc6Zor3E_Move, Sc6Zor3E_Draw, Sc6Zor3F_Move, Sc6Zor3F_Draw,
+};
+
 // Under ModeFlagB 1, which play never sets, most V rows and the split
 // drops move twice.
 constexpr Step kSecondMoves[] = {
@@ -181,4 +215,5 @@ void Sc6BossSets_Park() { Steps_Run(kParks); }
 void Sc6BossSets_MoveAndDraw() {
   Steps_Run(kMovesAndDraws);
   if (ModeFlagB == 1) Steps_Run(kSecondMoves);
+  Steps_Run(kChains);
 }

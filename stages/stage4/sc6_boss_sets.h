@@ -5,10 +5,18 @@
 
 #include "enemies/bullets/beam_strike.h"
 #include "enemies/bullets/split_drop.h"
+#include "enemies/bullets/step_chain.h"
 #include "enemies/bullets/v_row.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
+
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3A)
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3B)
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3C)
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3D)
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3E)
+ZV_STEP_CHAIN_DECLARE(Sc6Zor3F)
 
 ZV_V_ROW_DECLARE(Sc6Val402A, 50)
 ZV_V_ROW_DECLARE(Sc6Val402B, 50)
