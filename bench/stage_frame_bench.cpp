@@ -199,3 +199,24 @@ static void BM_Sc8StageFrameBossFightD3(benchmark::State& state) {
   RunUnendingBossFight(state, Sc8Stage_Frame, 8);
 }
 BENCHMARK(BM_Sc8StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(4390);
+
+// The fourth stage's boss fight: the attack counter walks its cycle of 1770
+// in steps of 7, so every window opens in turn; every other pass runs at
+// Difficulty 1, whose split drops and extra V rows only it fires, the
+// others at Difficulty 3, whose beams strike.
+static void BM_Sc6StageFrameBossFight(benchmark::State& state) {
+  StartBossFight({.scene = 6, .difficulty = 3, .pathTimer = 150, .x = 210});
+  BossState& boss = *Boss_OfScene(6)->state;
+  int frame = 0;
+  for (auto _ : state) {
+    Difficulty = frame / 253 % 2 == 0 ? 1 : 3;
+    boss.pathTimer = 150;
+    boss.hp = 500;
+    boss.attackCounter = frame * 7 % 1770;
+    plat::headless::AdvanceMicros(16667);
+    Sc6Stage_Frame();
+    StageClock = 2000;
+    ++frame;
+  }
+}
+BENCHMARK(BM_Sc6StageFrameBossFight)->Unit(benchmark::kMicrosecond);

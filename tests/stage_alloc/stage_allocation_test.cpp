@@ -204,6 +204,31 @@ TEST_F(SoundingStageFrameTest, ThirdStageBossFightAllocatesNothing) {
   for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the chains ran";
 }
 
+// The fourth stage's boss fight: the counter walked across its cycle of
+// 1770 in steps of 7, narrower than any window, at Difficulty 1 (the split
+// drops) and at Difficulty 3 (the beams).
+TEST_F(SoundingStageFrameTest, FourthStageBossFightAllocatesNothing) {
+  SceneNumber = 6;
+  NoDeath = 1;
+  StageClock = 1600;
+  BossState& boss = *Boss_OfScene(6)->state;
+  RunStageFrames(200);
+  gAllocations = 0;
+  gCounting = true;
+  for (int difficulty : {1, 3}) {
+    Difficulty = difficulty;
+    for (int f = 0; f < 260; ++f) {
+      boss.attackCounter = f * 7 % 1770;
+      boss.hp = 500;
+      RunStageFrames(1);
+    }
+  }
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(SceneNumber, 6);
+  for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the chains ran";
+}
+
 // The counter itself counts.
 TEST(AllocationCounter, CountsAnAllocation) {
   gAllocations = 0;
