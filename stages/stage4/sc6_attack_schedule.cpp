@@ -24,11 +24,13 @@ bool Easy() { return Difficulty == 1; }
 
 const AttackWindow kWindows[] = {
     {5, 200, SC6_CHAINS},
+    {50, 120, {Sc6Val3017aA_Spawn, Sc6Val3018aA_Spawn}},
     {0, 100, {Sc6Val402B_Spawn}},
     {0, 100, {Sc6Val402C_Spawn}},
     {200, 300, {Sc6Val402A_Spawn}},
     {300, 600, {Sc6Valarm51A_Move}, Hard},
     {300, 600, {Sc6Valarm51B_Move}, Hard},
+    {600, 700, {Sc6Val3017aA_Spawn, Sc6Val3018aA_Spawn}},
     {770, 900, {Sc6Val20241G_Spawn}},
     {770, 900, {Sc6Val20241H_Spawn}},
     {800, 980, {Sc6Val20241E_Spawn}},

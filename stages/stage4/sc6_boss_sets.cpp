@@ -2,6 +2,8 @@
 // frame's moves and draws.
 #include "stages/stage4/sc6_boss_sets.h"
 
+#include <numbers>
+
 #include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
@@ -33,6 +35,33 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
                                              .strikeY = 205, .picture = &SpriteAssets::VALARM51,
                                              .cellWidth = 90, .cellHeight = 400};
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
+
+// Two single whips from the middle of the boss, one curling left and its
+// mirror curling right; segment 0 is the slowest, segment 6, the fastest,
+// the whip's head.
+constexpr float kWhipSpeeds[WhipLength] = {163, 171, 178, 184, 188, 191, 193};
+constexpr float kWhipTurn = 2 * std::numbers::pi_v<float> / 280;
+constexpr float kWhipTurnLimit = 17;
+
+WhipSegment Sc6Val3017aA[WhipLength];
+constinit const CurlingWhipSet Sc6Val3017aASet{
+    .segments = Sc6Val3017aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = -1,
+    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
+    .bodyPicture = &SpriteAssets::VAL3017A, .headPicture = &SpriteAssets::VALL3017};
+void Sc6Val3017aA_Spawn() { CurlingWhip_Fire(Sc6Val3017aASet); }
+void Sc6Val3017aA_Move() { CurlingWhip_Move(Sc6Val3017aASet); }
+void Sc6Val3017aA_Draw() { CurlingWhip_Draw(Sc6Val3017aASet); }
+void Sc6Val3017aA_Park() { CurlingWhip_Park(Sc6Val3017aASet); }
+
+WhipSegment Sc6Val3018aA[WhipLength];
+constinit const CurlingWhipSet Sc6Val3018aASet{
+    .segments = Sc6Val3018aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = +1,
+    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
+    .bodyPicture = &SpriteAssets::VAL3018A, .headPicture = &SpriteAssets::VALL3018};
+void Sc6Val3018aA_Spawn() { CurlingWhip_Fire(Sc6Val3018aASet); }
+void Sc6Val3018aA_Move() { CurlingWhip_Move(Sc6Val3018aASet); }
+void Sc6Val3018aA_Draw() { CurlingWhip_Draw(Sc6Val3018aASet); }
+void Sc6Val3018aA_Park() { CurlingWhip_Park(Sc6Val3018aASet); }
 
 // Six chains of small segments from two points on the boss's underside,
 // three paths from the left point and their mirrors from the right; none
@@ -177,6 +206,7 @@ namespace {
 constexpr Step kParks[] = {
     Sc6Valarm51A_Park, Sc6Valarm51B_Park,
     Sc6Zor3A_Park,     Sc6Zor3B_Park,     Sc6Zor3C_Park,   Sc6Zor3D_Park,     Sc6Zor3E_Park,     Sc6Zor3F_Park,
+    Sc6Val3017aA_Park, Sc6Val3018aA_Park,
     Sc6Val402A_Park,   Sc6Val402B_Park,   Sc6Val402C_Park, Sc6Val20241E_Park, Sc6Val20241F_Park,
     Sc6Val20241G_Park, Sc6Val20241H_Park,
     Sc6Val13A_Park,    Sc6Val13B_Park,    Sc6Val13C_Park, Sc6Val13D_Park, Sc6Val13E_Park,
@@ -194,8 +224,9 @@ constexpr Step kMovesAndDraws[] = {
     Sc6Val13G_Move,    Sc6Val13G_Draw,    Sc6Val13H_Move, Sc6Val13H_Draw, Sc6Val13I_Move, Sc6Val13I_Draw,
 };
 
-// After the second moves: the chains.
-constexpr Step kChains[] = {
+// After the second moves: the whips, then the chains.
+constexpr Step kWhipsAndChains[] = {
+    Sc6Val3017aA_Move, Sc6Val3017aA_Draw, Sc6Val3018aA_Move, Sc6Val3018aA_Draw,
     Sc6Zor3A_Move, Sc6Zor3A_Draw, Sc6Zor3B_Move, Sc6Zor3B_Draw, Sc6Zor3C_Move, Sc6Zor3C_Draw,
     Sc6Zor3D_Move, Sc6Zor3D_Draw, Sc6Zor3E_Move, Sc6Zor3E_Draw, Sc6Zor3F_Move, Sc6Zor3F_Draw,
 };
@@ -215,5 +246,5 @@ void Sc6BossSets_Park() { Steps_Run(kParks); }
 void Sc6BossSets_MoveAndDraw() {
   Steps_Run(kMovesAndDraws);
   if (ModeFlagB == 1) Steps_Run(kSecondMoves);
-  Steps_Run(kChains);
+  Steps_Run(kWhipsAndChains);
 }

@@ -4,12 +4,26 @@
 #pragma once
 
 #include "enemies/bullets/beam_strike.h"
+#include "enemies/bullets/curling_whip.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/step_chain.h"
 #include "enemies/bullets/v_row.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
+
+extern WhipSegment Sc6Val3017aA[WhipLength];
+extern const CurlingWhipSet Sc6Val3017aASet;
+void Sc6Val3017aA_Spawn();
+void Sc6Val3017aA_Move();
+void Sc6Val3017aA_Draw();
+void Sc6Val3017aA_Park();
+extern WhipSegment Sc6Val3018aA[WhipLength];
+extern const CurlingWhipSet Sc6Val3018aASet;
+void Sc6Val3018aA_Spawn();
+void Sc6Val3018aA_Move();
+void Sc6Val3018aA_Draw();
+void Sc6Val3018aA_Park();
 
 ZV_STEP_CHAIN_DECLARE(Sc6Zor3A)
 ZV_STEP_CHAIN_DECLARE(Sc6Zor3B)
