@@ -63,6 +63,54 @@ void Sc6Val3018aA_Move() { CurlingWhip_Move(Sc6Val3018aASet); }
 void Sc6Val3018aA_Draw() { CurlingWhip_Draw(Sc6Val3018aASet); }
 void Sc6Val3018aA_Park() { CurlingWhip_Park(Sc6Val3018aASet); }
 
+// Fan bursts of small pellets aimed near the ship: fans of 7 from two
+// muzzles high on the boss, whose fifth tick equals the cycle and so never
+// comes, and fans of 5 from two muzzles at its sides. The fans of 5 rest
+// at their own angle after the reset.
+template <int Count>
+constexpr AimedFanSet PelletFan(AimedShotRecord (&records)[Count], float x, float y, float speed, int period,
+                                const int (&ticks)[AimedFanGroups], float restHeading) {
+  return {.records = records,
+          .count = Count,
+          .owner = kBoss,
+          .offsetX = x,
+          .offsetY = y,
+          .aimOffset = 20,
+          .speed = speed,
+          .centre = (Count / AimedFanGroups - 1) / 2,
+          .period = period,
+          .ticks = {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4]},
+          .picture = &SpriteAssets::VAL20241,
+          .look = FanLook::Strip,
+          .bounds = {20, {10, 30, 20, 30}, true},
+          .animRandom = 7,
+          .cell = 20,
+          .cells = 24,
+          .restHeading = restHeading};
+}
+
+constexpr int kFanOf7Ticks[AimedFanGroups] = {30, 60, 90, 120, 150};
+constexpr int kFanOf5Ticks[AimedFanGroups] = {20, 40, 90, 110, 160};
+constexpr float kFanOf5Rest = -3 * std::numbers::pi_v<float> / 580;
+
+AimedShotRecord Sc6Val20241A[35];
+constinit const AimedFanSet Sc6Val20241ASet =
+    PelletFan(Sc6Val20241A, 50, 80, 200, 150, kFanOf7Ticks, AimedRestHeading);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241A)
+
+AimedShotRecord Sc6Val20241B[35];
+constinit const AimedFanSet Sc6Val20241BSet =
+    PelletFan(Sc6Val20241B, 210, 80, 200, 150, kFanOf7Ticks, AimedRestHeading);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241B)
+
+AimedShotRecord Sc6Val20241C[25];
+constinit const AimedFanSet Sc6Val20241CSet = PelletFan(Sc6Val20241C, 30, 130, 150, 200, kFanOf5Ticks, kFanOf5Rest);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241C)
+
+AimedShotRecord Sc6Val20241D[25];
+constinit const AimedFanSet Sc6Val20241DSet = PelletFan(Sc6Val20241D, 330, 130, 150, 200, kFanOf5Ticks, kFanOf5Rest);
+ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241D)
+
 // Six chains of small segments from two points on the boss's underside,
 // three paths from the left point and their mirrors from the right; none
 // of them hurts the ship.
@@ -207,6 +255,7 @@ constexpr Step kParks[] = {
     Sc6Valarm51A_Park, Sc6Valarm51B_Park,
     Sc6Zor3A_Park,     Sc6Zor3B_Park,     Sc6Zor3C_Park,   Sc6Zor3D_Park,     Sc6Zor3E_Park,     Sc6Zor3F_Park,
     Sc6Val3017aA_Park, Sc6Val3018aA_Park,
+    Sc6Val20241A_Park, Sc6Val20241B_Park, Sc6Val20241C_Park, Sc6Val20241D_Park,
     Sc6Val402A_Park,   Sc6Val402B_Park,   Sc6Val402C_Park, Sc6Val20241E_Park, Sc6Val20241F_Park,
     Sc6Val20241G_Park, Sc6Val20241H_Park,
     Sc6Val13A_Park,    Sc6Val13B_Park,    Sc6Val13C_Park, Sc6Val13D_Park, Sc6Val13E_Park,
@@ -219,6 +268,8 @@ constexpr Step kMovesAndDraws[] = {
     Sc6Val402A_Move,    Sc6Val402A_Draw,    Sc6Val402B_Move,    Sc6Val402B_Draw,    Sc6Val402C_Move,
     Sc6Val402C_Draw,    Sc6Val20241G_Move,  Sc6Val20241G_Draw,  Sc6Val20241H_Move,  Sc6Val20241H_Draw,
     Sc6Val20241E_Move,  Sc6Val20241E_Draw,  Sc6Val20241F_Move,  Sc6Val20241F_Draw,
+    Sc6Val20241A_Move,  Sc6Val20241A_Draw,  Sc6Val20241B_Move,  Sc6Val20241B_Draw,  Sc6Val20241C_Move,
+    Sc6Val20241C_Draw,  Sc6Val20241D_Move,  Sc6Val20241D_Draw,
     Sc6Val13A_Move,    Sc6Val13A_Draw,    Sc6Val13B_Move, Sc6Val13B_Draw, Sc6Val13C_Move, Sc6Val13C_Draw,
     Sc6Val13D_Move,    Sc6Val13D_Draw,    Sc6Val13E_Move, Sc6Val13E_Draw, Sc6Val13F_Move, Sc6Val13F_Draw,
     Sc6Val13G_Move,    Sc6Val13G_Draw,    Sc6Val13H_Move, Sc6Val13H_Draw, Sc6Val13I_Move, Sc6Val13I_Draw,
@@ -231,10 +282,11 @@ constexpr Step kWhipsAndChains[] = {
     Sc6Zor3D_Move, Sc6Zor3D_Draw, Sc6Zor3E_Move, Sc6Zor3E_Draw, Sc6Zor3F_Move, Sc6Zor3F_Draw,
 };
 
-// Under ModeFlagB 1, which play never sets, most V rows and the split
-// drops move twice.
+// Under ModeFlagB 1, which play never sets, most V rows, the fans of 5
+// and the split drops move twice.
 constexpr Step kSecondMoves[] = {
     Sc6Val402A_Move, Sc6Val20241G_Move, Sc6Val20241H_Move, Sc6Val20241E_Move, Sc6Val20241F_Move,
+    Sc6Val20241C_Move, Sc6Val20241D_Move,
     Sc6Val13A_Move, Sc6Val13B_Move, Sc6Val13C_Move, Sc6Val13D_Move, Sc6Val13E_Move,
     Sc6Val13F_Move, Sc6Val13G_Move, Sc6Val13H_Move, Sc6Val13I_Move,
 };

@@ -3,6 +3,7 @@
 // the Spawn of the kinds that have one).
 #pragma once
 
+#include "enemies/bullets/aimed_fan.h"
 #include "enemies/bullets/beam_strike.h"
 #include "enemies/bullets/curling_whip.h"
 #include "enemies/bullets/split_drop.h"
@@ -24,6 +25,11 @@ void Sc6Val3018aA_Spawn();
 void Sc6Val3018aA_Move();
 void Sc6Val3018aA_Draw();
 void Sc6Val3018aA_Park();
+
+ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241A, 35)
+ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241B, 35)
+ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241C, 25)
+ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241D, 25)
 
 ZV_STEP_CHAIN_DECLARE(Sc6Zor3A)
 ZV_STEP_CHAIN_DECLARE(Sc6Zor3B)

@@ -138,6 +138,10 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       // The scene-6 section.
       {"Sc6Valarm51A", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51A},
       {"Sc6Valarm51B", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51B},
+      {"Sc6Val20241A", nullptr, Sc6Val20241A, 35, 7},
+      {"Sc6Val20241B", nullptr, Sc6Val20241B, 35, 7},
+      {"Sc6Val20241C", nullptr, Sc6Val20241C, 25, 7, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc6Val20241D", nullptr, Sc6Val20241D, 25, 7, -3 * std::numbers::pi_v<float> / 580},
       {"Sc6Val402A", Sc6Val402A, nullptr, 50, 10},
       {"Sc6Val402B", Sc6Val402B, nullptr, 50, 10},
       {"Sc6Val402C", Sc6Val402C, nullptr, 50, 10},
