@@ -65,6 +65,40 @@ constexpr AimedFanSet BossLargeFan(AimedShotRecord* records, int count, BulletOw
           .cells = 1};
 }
 
+// The bosses' pellet fans: a strip of 24 cells of 20 pixels added to the
+// screen, aimed at the ship's corner + 20, freed 20 beyond the screen or by
+// the bomb; `count` must be five equal groups, the middle shot on the aim.
+struct PelletFanRow {
+  BulletOwner owner;
+  float offsetX, offsetY;
+  float speed;
+  int period;
+  int ticks[AimedFanGroups];
+  const int* picture;
+  float restHeading = AimedRestHeading;
+};
+
+constexpr AimedFanSet BossPelletFan(AimedShotRecord* records, int count, const PelletFanRow& row) {
+  if (count % AimedFanGroups != 0) throw "five equal fans";
+  return {.records = records,
+          .count = count,
+          .owner = row.owner,
+          .offsetX = row.offsetX,
+          .offsetY = row.offsetY,
+          .aimOffset = 20,
+          .speed = row.speed,
+          .centre = (count / AimedFanGroups - 1) / 2,
+          .period = row.period,
+          .ticks = {row.ticks[0], row.ticks[1], row.ticks[2], row.ticks[3], row.ticks[4]},
+          .picture = row.picture,
+          .look = FanLook::Strip,
+          .bounds = {20, {10, 30, 20, 30}, true},
+          .animRandom = 7,
+          .cell = 20,
+          .cells = 24,
+          .restHeading = row.restHeading};
+}
+
 // Steps every counter (a tick equal to the period never comes), then
 // launches each group whose tick has come.
 void AimedFan_Fire(const AimedFanSet& set);

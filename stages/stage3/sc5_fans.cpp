@@ -12,23 +12,15 @@ namespace {
 // The small fans rest at their own angle after the reset.
 template <int Count>
 constexpr AimedFanSet SmallFan(AimedShotRecord (&records)[Count], float x) {
-  return {.records = records,
-          .count = Count,
-          .owner = BossOwner(Sc5BossState),
-          .offsetX = x,
-          .offsetY = 100,
-          .aimOffset = 20,
-          .speed = 150,
-          .centre = 1,
-          .period = 200,
-          .ticks = {20, 40, 90, 110, 160},
-          .picture = &SpriteAssets::VAL20241,
-          .look = FanLook::Strip,
-          .bounds = {20, {10, 30, 20, 30}, true},
-          .animRandom = 7,
-          .cell = 20,
-          .cells = 24,
-          .restHeading = -3 * std::numbers::pi_v<float> / 580};
+  return BossPelletFan(records, Count,
+                       {.owner = BossOwner(Sc5BossState),
+                        .offsetX = x,
+                        .offsetY = 100,
+                        .speed = 150,
+                        .period = 200,
+                        .ticks = {20, 40, 90, 110, 160},
+                        .picture = &SpriteAssets::VAL20241,
+                        .restHeading = -3 * std::numbers::pi_v<float> / 580});
 }
 
 }  // namespace

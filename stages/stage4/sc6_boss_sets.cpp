@@ -67,48 +67,35 @@ void Sc6Val3018aA_Park() { CurlingWhip_Park(Sc6Val3018aASet); }
 // muzzles high on the boss, whose fifth tick equals the cycle and so never
 // comes, and fans of 5 from two muzzles at its sides. The fans of 5 rest
 // at their own angle after the reset.
-template <int Count>
-constexpr AimedFanSet PelletFan(AimedShotRecord (&records)[Count], float x, float y, float speed, int period,
-                                const int (&ticks)[AimedFanGroups], float restHeading) {
-  return {.records = records,
-          .count = Count,
-          .owner = kBoss,
-          .offsetX = x,
-          .offsetY = y,
-          .aimOffset = 20,
-          .speed = speed,
-          .centre = (Count / AimedFanGroups - 1) / 2,
-          .period = period,
-          .ticks = {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4]},
-          .picture = &SpriteAssets::VAL20241,
-          .look = FanLook::Strip,
-          .bounds = {20, {10, 30, 20, 30}, true},
-          .animRandom = 7,
-          .cell = 20,
-          .cells = 24,
-          .restHeading = restHeading};
+namespace {
+
+constexpr PelletFanRow FanOf7(float x) {
+  return {.owner = kBoss, .offsetX = x, .offsetY = 80, .speed = 200, .period = 150,
+          .ticks = {30, 60, 90, 120, 150}, .picture = &SpriteAssets::VAL20241};
 }
 
-constexpr int kFanOf7Ticks[AimedFanGroups] = {30, 60, 90, 120, 150};
-constexpr int kFanOf5Ticks[AimedFanGroups] = {20, 40, 90, 110, 160};
-constexpr float kFanOf5Rest = -3 * std::numbers::pi_v<float> / 580;
+constexpr PelletFanRow FanOf5(float x) {
+  return {.owner = kBoss, .offsetX = x, .offsetY = 130, .speed = 150, .period = 200,
+          .ticks = {20, 40, 90, 110, 160}, .picture = &SpriteAssets::VAL20241,
+          .restHeading = -3 * std::numbers::pi_v<float> / 580};
+}
+
+}  // namespace
 
 AimedShotRecord Sc6Val20241A[35];
-constinit const AimedFanSet Sc6Val20241ASet =
-    PelletFan(Sc6Val20241A, 50, 80, 200, 150, kFanOf7Ticks, AimedRestHeading);
+constinit const AimedFanSet Sc6Val20241ASet = BossPelletFan(Sc6Val20241A, 35, FanOf7(50));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241A)
 
 AimedShotRecord Sc6Val20241B[35];
-constinit const AimedFanSet Sc6Val20241BSet =
-    PelletFan(Sc6Val20241B, 210, 80, 200, 150, kFanOf7Ticks, AimedRestHeading);
+constinit const AimedFanSet Sc6Val20241BSet = BossPelletFan(Sc6Val20241B, 35, FanOf7(210));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241B)
 
 AimedShotRecord Sc6Val20241C[25];
-constinit const AimedFanSet Sc6Val20241CSet = PelletFan(Sc6Val20241C, 30, 130, 150, 200, kFanOf5Ticks, kFanOf5Rest);
+constinit const AimedFanSet Sc6Val20241CSet = BossPelletFan(Sc6Val20241C, 25, FanOf5(30));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241C)
 
 AimedShotRecord Sc6Val20241D[25];
-constinit const AimedFanSet Sc6Val20241DSet = PelletFan(Sc6Val20241D, 330, 130, 150, 200, kFanOf5Ticks, kFanOf5Rest);
+constinit const AimedFanSet Sc6Val20241DSet = BossPelletFan(Sc6Val20241D, 25, FanOf5(330));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241D)
 
 // Six chains of small segments from two points on the boss's underside,
