@@ -24,10 +24,11 @@ struct ScriptResult {
   std::vector<Status> statuses;
 };
 
-ScriptResult RunZvScript(const std::string& script) {
+ScriptResult RunZvScript(const std::string& script, const std::string& program = "zv-script") {
   { std::ofstream("run.zvs") << script; }
   ScriptResult r;
-  std::FILE* p = ::popen(ZV_BIN_DIR "/zv-script --seed 7 < run.zvs", "r");
+  const std::string command = ZV_BIN_DIR "/" + program + " --seed 7 < run.zvs";
+  std::FILE* p = ::popen(command.c_str(), "r");
   if (!p) return r;
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) r.log.append(buffer, n);
@@ -54,6 +55,17 @@ std::string ScoreFileText() {
   if (!in) return "(none)";
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return bytes.substr(0, bytes.find('\0'));
+}
+
+// Every scene change the run printed, in order.
+std::vector<int> SceneChanges(const std::string& log) {
+  std::vector<int> scenes;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    int scene = 0;
+    if (std::sscanf(line.c_str(), "scene %d t=", &scene) == 1) scenes.push_back(scene);
+  }
+  return scenes;
 }
 
 // From the title to the first stage with the no-death option, fire held.
@@ -193,12 +205,7 @@ TEST(ZvScriptFinalStage, PlaysToTheEndingAtEitherDifficulty) {
   const ScriptResult r = RunZvScript("wait 0.5\nscene 8 1\ndown Z\nwait 600\nstatus\nscene 8 3\nwait 600\n");
   EXPECT_EQ(r.exitCode, 0) << r.log;
   EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
-  std::vector<int> scenes;
-  std::istringstream lines(r.log);
-  for (std::string line; std::getline(lines, line);) {
-    int scene = 0;
-    if (std::sscanf(line.c_str(), "scene %d t=", &scene) == 1) scenes.push_back(scene);
-  }
+  const std::vector<int> scenes = SceneChanges(r.log);
   int handOvers = 0;
   for (size_t i = 0; i < scenes.size(); ++i) {
     if (scenes[i] != 8) continue;
@@ -208,3 +215,31 @@ TEST(ZvScriptFinalStage, PlaysToTheEndingAtEitherDifficulty) {
   }
   EXPECT_EQ(handOvers, 2) << r.log;
 }
+
+// The whole game as a player plays it, in each layout at the easy and the
+// hard difficulty: from the title through the five stages and the ending
+// back to the title, with the no-death option and fire held, and no box.
+struct PlayThrough {
+  const char* program;
+  const char* difficultyKey;
+};
+
+class ZvScriptWholeGame : public ::testing::TestWithParam<PlayThrough> {};
+
+TEST_P(ZvScriptWholeGame, RunsFromTheTitleThroughEveryStageAndTheEndingBackToTheTitle) {
+  const PlayThrough c = GetParam();
+  const ScriptResult r = RunZvScript(
+      std::string("wait 0.5\nkey RETURN\nwait 1\nkey O\nkey ") + c.difficultyKey + "\nwait 1\ndown Z\nwait 640\n",
+      c.program);
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+  EXPECT_EQ(SceneChanges(r.log), (std::vector<int>{1, 11, 2, 3, 5, 6, 8, 10, 1})) << r.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayoutsBothDifficulties, ZvScriptWholeGame,
+                         ::testing::Values(PlayThrough{"zv-script", "F1"}, PlayThrough{"zv-script", "F2"},
+                                           PlayThrough{"zv-script640", "F1"}, PlayThrough{"zv-script640", "F2"}),
+                         [](const ::testing::TestParamInfo<PlayThrough>& info) {
+                           return std::string(info.param.program[9] == '6' ? "Layout640" : "Layout800") +
+                                  info.param.difficultyKey;
+                         });
