@@ -103,19 +103,14 @@ void FamilySets() {
   Steps_Run(kLargeEnemySets);
 }
 
-// The missiles start only at Difficulty 3; every mover runs at each.
+// The missiles start only at the hardest difficulty; every mover runs at each.
 void Movers() {
-  if (Difficulty == 3) {
-    MissileSzak6L_Launch();
-    MissileSzak6R_Launch();
-    MissileSzak13L_Launch();
-    MissileSzak13R_Launch();
-  }
-  constexpr Step kMovers[] = {MissileSzak6L_Update, MissileSzak6R_Update, MissileSzak13L_Update,
-                              MissileSzak13R_Update, LockOnSzak21A_Move,  LockOnSzak22A_Move,
-                              LockOnSzak40A_Move,    LockOnSzak41A_Move,  LockOnSzak40B_Move,
-                              LockOnSzak41B_Move,    LockOnSc5BossL_Move, LockOnSc5BossR_Move};
-  Steps_Run(kMovers);
+  Missiles_LaunchAtHardest();
+  Missiles_UpdateAll();
+  constexpr Step kLasers[] = {LockOnSzak21A_Move, LockOnSzak22A_Move,  LockOnSzak40A_Move,
+                              LockOnSzak41A_Move, LockOnSzak40B_Move,  LockOnSzak41B_Move,
+                              LockOnSc5BossL_Move, LockOnSc5BossR_Move};
+  Steps_Run(kLasers);
 }
 
 }  // namespace
