@@ -5,6 +5,7 @@
 #include "platform/sdl/render_choice_sdl.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace plat::sdl {
@@ -21,11 +22,30 @@ bool IsSoftwareRasteriser(std::string renderer) {
   return false;
 }
 
+// OpenGL in hardware needs a graphics device node: a DRM device, or the
+// device of the one vendor driver that does without one. Without any, the
+// OpenGL there is can only rasterise in software, and loading it to ask would
+// cost a large part of the start-up time and tens of megabytes of memory.
+bool HasGraphicsDevice() {
+  static const bool found = [] {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/nvidiactl", ec)) return true;
+    for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+  }();
+  return found;
+}
+
 // Asked once: a context on the window, its renderer's name, then gone again.
 bool GlRendersInHardware(SDL_Window* window) {
   static int known = -1;
   if (known >= 0) return known == 1;
   known = 0;
+  if (!HasGraphicsDevice()) return false;
   if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0) return false;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) return false;
@@ -51,7 +71,7 @@ Uint32 WindowFlagsForRenderer() {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, info.name[8] == '2' ? 2 : 1);
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, info.name[8] == '2' ? 0 : 1);
     }
-    return IsGlDriver(info.name) ? SDL_WINDOW_OPENGL : 0;
+    return IsGlDriver(info.name) && HasGraphicsDevice() ? SDL_WINDOW_OPENGL : 0;
   }
   return 0;
 }
