@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/sprite_assets.h"
+#include "stages/stage5/sc8_boss_sets.h"
 
 BossState Sc9BossState;
 BossBlast Sc9BossLargeBlasts[BossLargeBlastCount];
@@ -39,4 +40,5 @@ constinit const BossDef Sc9Boss{
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .nextScene = 10,
     .transitionSteps = 60,
+    .parkSets = Sc8BossSets_ParkSceneNineSection,
 };

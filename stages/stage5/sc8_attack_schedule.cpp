@@ -35,14 +35,22 @@ const AttackWindow kWindows[] = {
     {50, 100, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {100, 400, {Sc8Vall20A_Spawn, Sc8Vall20B_Spawn}},
     {150, 400, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
+    {400, 600, {Sc8Val20241C_Spawn}},
     {450, 500, {Sc8Val20241E_Spawn}},
     {500, 700, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {480, 580, {Sc8Val405A_Spawn, Sc8Val405B_Spawn}},
     {700, 1000, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
+    {880, 1080, {Sc8Val20241H_Spawn}},
+    {680, 980, {Sc8Valarm31A_Spawn, Sc8Valarm32A_Spawn}, Hard},
     {750, 1100, {Sc8Vall20A_Spawn, Sc8Vall20B_Spawn}},
+    {1100, 1500, {Sc8Valarm31A_Spawn, Sc8Valarm32A_Spawn}, Hard},
     {1270, 1400, {Sc8Vall20A_Spawn, Sc8Vall20B_Spawn}},
     {1300, 1400, {Sc8Val20241F_Spawn, Sc8Val20241G_Spawn}},
     {1340, 1500, {Sc8Val20241A_Spawn}},
+    {1800, 2100, {Sc8Val20241C_Spawn}},
+    {2100, 2400, {Sc8Val20241D_Spawn}},
+    {1500, 1960, {Sc8Valarm33A_Spawn, Sc8Valarm34A_Spawn}, Hard},
+    {1750, 1900, {Sc8Valarm31A_Spawn, Sc8Valarm32A_Spawn}, Hard},
 };
 
 #undef SC8_CHAINS_FIRST

@@ -90,9 +90,16 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc8Vall3014B", nullptr, Sc8Vall3014B, 36, 7},
       {"Sc8Vall3013C", nullptr, Sc8Vall3013C, 108, 7},
       {"Sc8Vall3014C", nullptr, Sc8Vall3014C, 108, 7},
+      {"Sc8Valarm31A", Sc8Valarm31A, nullptr, 20, 10},
+      {"Sc8Valarm32A", Sc8Valarm32A, nullptr, 20, 10},
+      {"Sc8Valarm33A", Sc8Valarm33A, nullptr, 20, 10},
+      {"Sc8Valarm34A", Sc8Valarm34A, nullptr, 20, 10},
       {"Sc8Val405A", Sc8Val405A, nullptr, 20, 10},
       {"Sc8Val405B", Sc8Val405B, nullptr, 20, 10},
       {"Sc8Val20241A", nullptr, Sc8Val20241A, 200, 10},
+      {"Sc8Val20241B", nullptr, Sc8Val20241B, 300, 10},
+      {"Sc8Val20241C", nullptr, Sc8Val20241C, 200, 10},
+      {"Sc8Val20241D", nullptr, Sc8Val20241D, 300, 10},
       {"Sc8Val20241E", Sc8Val20241E, nullptr, 50, 10},
       {"Sc8Val20241F", Sc8Val20241F, nullptr, 50, 10},
       {"Sc8Val20241G", Sc8Val20241G, nullptr, 50, 10},
@@ -207,6 +214,8 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc3Val1G", Sc3Val1G, nullptr, 3, 10},
       {"Sc3Val1H", Sc3Val1H, nullptr, 3, 10},
       {"Sc3Val1I", Sc3Val1I, nullptr, 4, 10},
+      // The scene-9 section: the fifth boss's ring set that stage launches.
+      {"Sc8Val20241H", nullptr, Sc8Val20241H, 300, 10},
   };
   return sets;
 }

@@ -12,6 +12,7 @@
 #include "player/player_state.h"
 #include "player/power_item.h"
 #include "stages/stage5/sc8_boss.h"
+#include "stages/stage5/sc8_boss_sets.h"
 #include "stages/stage5/sc8_time_line.h"
 #include "support/family_checks.h"
 #include "support/game_fixture.h"
@@ -43,6 +44,49 @@ TEST_F(Sc8Frame, AttackCounterRunsBelow1480AndWrapsByDifficulty) {
     FrameWithBoss(2000, c.hp, c.before);
     EXPECT_EQ(Sc8BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
                                                    << c.before;
+  }
+}
+
+// The ring and arm spawners run on the windows' bounds and not one frame
+// outside; the arms only at Difficulty 2 and 3. A spawner that ran has
+// stepped its first record's counter from the reset's 0.
+TEST_F(Sc8Frame, RingAndArmWindowsIncludeTheirBounds) {
+  struct Case {
+    const char* set;
+    const int* counter;
+    int difficulty, attack;  // the counter this frame reaches
+    bool runs;
+  } cases[] = {
+      {"ring C", &Sc8Val20241C[0].launchCounter, 1, 399, false},
+      {"ring C", &Sc8Val20241C[0].launchCounter, 1, 400, true},
+      {"ring C", &Sc8Val20241C[0].launchCounter, 1, 600, true},
+      {"ring C", &Sc8Val20241C[0].launchCounter, 1, 601, false},
+      {"ring C", &Sc8Val20241C[0].launchCounter, 3, 1800, true},
+      {"ring C", &Sc8Val20241C[0].launchCounter, 3, 2101, false},
+      {"ring D", &Sc8Val20241D[0].launchCounter, 1, 2099, false},
+      {"ring D", &Sc8Val20241D[0].launchCounter, 1, 2100, true},
+      {"ring D", &Sc8Val20241D[0].launchCounter, 3, 2400, true},
+      {"ring D", &Sc8Val20241D[0].launchCounter, 3, 2401, false},
+      {"ring H", &Sc8Val20241H[0].launchCounter, 1, 879, false},
+      {"ring H", &Sc8Val20241H[0].launchCounter, 1, 880, true},
+      {"ring H", &Sc8Val20241H[0].launchCounter, 3, 1080, true},
+      {"ring H", &Sc8Val20241H[0].launchCounter, 3, 1081, false},
+      {"ring B", &Sc8Val20241B[0].launchCounter, 3, 1000, false},
+      {"arm 31A", &Sc8Valarm31A[0].launchCounter, 3, 679, false},
+      {"arm 31A", &Sc8Valarm31A[0].launchCounter, 3, 680, true},
+      {"arm 31A", &Sc8Valarm31A[0].launchCounter, 1, 680, false},
+      {"arm 32A", &Sc8Valarm32A[0].launchCounter, 3, 1500, true},
+      {"arm 32A", &Sc8Valarm32A[0].launchCounter, 3, 1750, true},
+      {"arm 32A", &Sc8Valarm32A[0].launchCounter, 3, 1901, false},
+      {"arm 33A", &Sc8Valarm33A[0].launchCounter, 2, 1500, true},
+      {"arm 34A", &Sc8Valarm34A[0].launchCounter, 3, 1960, true},
+      {"arm 34A", &Sc8Valarm34A[0].launchCounter, 3, 1961, false},
+      {"arm 34A", &Sc8Valarm34A[0].launchCounter, 1, 1700, false},
+  };
+  for (const Case& c : cases) {
+    Difficulty = c.difficulty;
+    FrameWithBoss(2000, 500, c.attack - 1);
+    EXPECT_EQ(*c.counter == 1, c.runs) << c.set << " difficulty " << c.difficulty << " at " << c.attack;
   }
 }
 

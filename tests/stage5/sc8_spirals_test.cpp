@@ -10,29 +10,9 @@
 #include "player/player_state.h"
 #include "stages/stage5/sc8_boss.h"
 #include "stages/stage5/sc8_boss_sets.h"
-#include "support/game_fixture.h"
+#include "sc8_sets_fixture.h"
 
-class Sc8Spirals : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    ResetWithBossAt100();
-  }
-
-  // Every set parked, every counter 0, the boss at (100, 0).
-  static void ResetWithBossAt100() {
-    Game_ResetStages();
-    Sc8BossState.x = 100;
-    Sc8BossState.y = 0;
-    FrameDelta = 0;
-    BombActive = 0;
-  }
-  void TearDown() override {
-    FrameDelta = 0;
-    GameFixture::TearDown();
-  }
-};
+using Sc8Spirals = Sc8SetsTest;
 
 // Over two whole cycles of spawner calls every record leaves but the first
 // of each ring and the last, whose tick the wrap skips.
