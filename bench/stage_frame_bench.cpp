@@ -193,7 +193,8 @@ static void BM_Sc5StageFrameEveryBossSet(benchmark::State& state) {
 }
 BENCHMARK(BM_Sc5StageFrameEveryBossSet)->Unit(benchmark::kMicrosecond);
 
-// The final boss at Difficulty 3, through its cycle of 4390 frames.
+// The final boss at Difficulty 3, through its cycle of 4390 frames, with
+// its rings of 300 and its arm pieces.
 static void BM_Sc8StageFrameBossFightD3(benchmark::State& state) {
   StartBossFight({.scene = 8, .difficulty = 3, .pathTimer = 150, .x = 170});
   RunUnendingBossFight(state, Sc8Stage_Frame, 8);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "game/screen_layout.h"
 #include "platform/headless_audio.h"
@@ -11,6 +12,8 @@
 #include "player/lock_lasers_boss.h"
 #include "game/scenes.h"
 #include "stages/common/boss_list.h"
+#include "stages/stage2/sc3_boss_sets.h"
+#include "stages/stage5/sc8_boss_sets.h"
 #include "test_stage_frame.h"
 
 namespace {
@@ -141,13 +144,18 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
 }
 
 // The second and the fifth boss at Difficulty 3, each through one whole
-// attack cycle, so that every window of its schedule opens.
+// attack cycle, so that every window of its schedule opens: the fifth's
+// rings of 300 and its arm pieces among them.
 TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
   struct Case {
     int scene;
     float homeX, hp;
     int cycle;
-  } cases[] = {{3, static_cast<float>(FieldX(150)), 900, 3710}, {8, static_cast<float>(FieldX(170)), 1400, 4390}};
+    std::vector<const AimedShotRecord*> rings;  // each must have flown
+  } cases[] = {
+      {3, static_cast<float>(FieldX(150)), 900, 3710, {Sc3Val20241A, Sc3Val20241B}},
+      {8, static_cast<float>(FieldX(170)), 1400, 4390, {Sc8Val20241A, Sc8Val20241C, Sc8Val20241D, Sc8Val20241H}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     SceneNumber = c.scene;
@@ -161,6 +169,7 @@ TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
     boss.y = 0;
     boss.hp = c.hp;
     boss.attackCounter = 0;
+    std::vector<int> ringsFlown(c.rings.size(), 0);
     gAllocations = 0;
     gCounting = true;
     int longestCycle = 0;
@@ -168,9 +177,11 @@ TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
       RunStageFrames(1);
       longestCycle = std::max(longestCycle, boss.attackCounter);
       if (boss.hp < 100) boss.hp = c.hp;
+      for (size_t r = 0; r < c.rings.size(); ++r) ringsFlown[r] += c.rings[r][0].active;
     }
     gCounting = false;
     EXPECT_EQ(gAllocations.load(), 0);
+    for (size_t r = 0; r < c.rings.size(); ++r) EXPECT_GT(ringsFlown[r], 0) << "ring set " << r << " flew";
     EXPECT_EQ(longestCycle, c.cycle - 1) << "the counter ran through the cycle";
   }
 }
