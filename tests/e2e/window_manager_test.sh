@@ -18,7 +18,17 @@ export DISPLAY=:$(head -1 "$work/display")
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# A program counts a window manager as there once the root's check window
+# names itself too; openbox sets the root's property first. A game started
+# in between takes the screen for unmanaged, forces the input focus onto a
+# window the manager has not mapped yet, and the X server's error ends it.
+wm_ready() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
+}
+for _ in $(seq 100); do wm_ready && break; sleep 0.1; done
+wm_ready || { echo "the window manager did not come up"; exit 1; }
 
 # Waits up to 10 s for a window whose name is $1; prints its id.
 find_window() {
