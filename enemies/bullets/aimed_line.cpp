@@ -1,6 +1,8 @@
 #include "enemies/bullets/aimed_line.h"
 
 #include "enemies/bullets/aimed_fan_rules.h"
+#include "engine/qz_gdi.h"
+#include "engine/qz_random.h"
 #include "engine/qz_system.h"
 #include "player/player_state.h"
 
@@ -22,6 +24,25 @@ void Drift(const LineDrift& drift, AimedShotRecord& r, float& timer) {
 
 bool Frees(const AimedLineSet& set, const AimedShotRecord& lead) {
   return Aimed_OutOfBounds(lead, set.bounds) || (set.bombClear && BombActive == 1);
+}
+
+void DrawStrokes(const AimedLineSet& set) {
+  const LineStrokeLook& look = *set.strokes;
+  for (int pass = 0; pass < look.passes; ++pass) {
+    const int a = qzRandom::Next() % 100;
+    const int b = qzRandom::Next() % 100;
+    for (int l = 0; l < set.lines; ++l) {
+      const AimedShotRecord* line = set.records + l * set.perLine;
+      if (line[0].active == 0) continue;
+      for (int k = 0; k + 1 < set.perLine; ++k) {
+        const uint32_t red = static_cast<uint32_t>(look.redBase - a);
+        const uint32_t green = static_cast<uint32_t>(look.greens[k] - b);
+        const uint32_t colour = red | green << 8 | static_cast<uint32_t>(look.blue) << 16;
+        qzDraw::Line(static_cast<int>(line[k].x), static_cast<int>(line[k].y), static_cast<int>(line[k + 1].x),
+                     static_cast<int>(line[k + 1].y), colour, look.firstWidth + k);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -64,6 +85,10 @@ void AimedLine_Move(const AimedLineSet& set) {
 }
 
 void AimedLine_Draw(const AimedLineSet& set) {
+  if (set.strokes) {
+    DrawStrokes(set);
+    return;
+  }
   int count = set.lines * set.perLine;
   for (int i = 0; i < count; ++i)
     if (set.drawsEveryRecord || set.records[i].active != 0) Aimed_DrawLook(set.records[i], set.look);

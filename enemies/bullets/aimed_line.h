@@ -21,6 +21,20 @@ struct LineDrift {
   int side;       // -1 slides left, +1 right
 };
 
+// A line drawn as joined strokes instead of pictures: `passes` times a
+// frame two random numbers a and b from 0 to 99 are drawn, also while the
+// line rests, and while the line's first record flies, segment k joins
+// record k to record k + 1 with a pen of firstWidth + k pixels in red
+// redBase - a, green greens[k] - b and blue `blue`. Each pass covers the one
+// before, so the line flickers; the strokes are not clipped to the field.
+struct LineStrokeLook {
+  int passes;
+  int firstWidth;
+  int redBase;
+  const int* greens;  // one per segment: perLine - 1
+  int blue;
+};
+
 struct AimedLineSet {
   AimedShotRecord* records;
   int lines, perLine;
@@ -37,6 +51,7 @@ struct AimedLineSet {
   AimedLook look;
   bool drawsEveryRecord;  // free records too, where they lie
   const LineDrift* drift = nullptr;
+  const LineStrokeLook* strokes = nullptr;  // drawn as strokes instead of `look`
 };
 
 void AimedLine_Fire(const AimedLineSet& set);

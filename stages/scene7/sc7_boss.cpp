@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/scene7/sc7_boss_sets.h"
 
 BossState Sc7BossState;
 BossBlast Sc7BossLargeBlasts[BossLargeBlastCount];
@@ -11,6 +13,27 @@ LockOnTarget Sc7BossLockOnTargetsL[Sc7BossLockPoints];
 LockOnTarget Sc7BossLockOnTargetsR[Sc7BossLockPoints];
 
 namespace {
+
+using W = BossPathWindow;
+constexpr float kOpenEnd = 1e30f;
+constexpr float kHomeX = static_cast<float>(FieldX(170));
+
+// The boss waits above the field, comes down, holds at the top and loops:
+// right, left, right, then a diamond of four diagonal legs and back to the
+// hold. The gaps between windows leave it where it is.
+const BossPathWindow kPath[] = {
+    {.lo = 0, .hi = 90, .op = W::Place, .a = kHomeX, .b = -400},
+    {.lo = 91, .hi = 135, .op = W::Move, .b = 80},
+    {.lo = 135, .hi = 162, .op = W::Place, .a = kHomeX, .b = 0},
+    {.lo = 162, .hi = 171, .op = W::Move, .a = 80},
+    {.lo = 172, .hi = 190, .op = W::Move, .a = -80},
+    {.lo = 191, .hi = 200, .op = W::Move, .a = 80},
+    {.lo = 201, .hi = 210, .op = W::Move, .a = 100, .b = 50},
+    {.lo = 211, .hi = 220, .op = W::Move, .a = -100, .b = -50},
+    {.lo = 221, .hi = 230, .op = W::Move, .a = -100, .b = 50},
+    {.lo = 231, .hi = 240, .op = W::Move, .a = 100, .b = -50},
+    {.lo = 241, .hi = kOpenEnd, .op = W::Loop, .a = 151},
+};
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 70, .dx = 70, .dy = 20, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -30,13 +53,19 @@ constinit const BossDef Sc7Boss{
     .hitBox = {.left = 50, .right = 330, .volleyRight = 370, .subPoints = 250, .mainPoints = 50, .volleyPoints = 50,
                .bombDamage = 35},
     .locks = LockTables(Sc7BossLockOnTargetsL, Sc7BossLockOnTargetsR),
+    // Only the right lasers' locks are marked.
+    .drawsLockTable = {false, true},
     .sight = {.right = 400, .bottom = 340},
     .largeBlasts = Sc7BossLargeBlasts,
     .smallBlasts = Sc7BossSmallBlasts,
     .largeSpread = {.width = 460, .height = 330},
     .smallSpread = {.width = 460, .height = 330},
+    .body = {.picture = &SpriteAssets::BOSS61, .right = 460, .bottom = 400},
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
+    .path = kPath,
+    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 8,
     .transitionSteps = 30,
+    .parkSets = Sc7BossSets_Park,
 };

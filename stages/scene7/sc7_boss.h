@@ -1,5 +1,7 @@
-// The boss of scene 7, a stage that no scene leads to: its state block, its defeat blasts, its lock
-// tables and its row. Its path, picture and weapons come with its stage.
+// The boss of scene 7, a stage that no scene leads to: it comes down from
+// above, holds at the top and loops sideways and in a diamond until it falls
+// or the stage times out. Its state block, its defeat blasts, its lock tables
+// and its row.
 #pragma once
 #include "stages/common/boss_template.h"
 

@@ -17,6 +17,7 @@
 #include "player/lock_lasers_boss.h"
 #include "player/lock_lasers_family.h"
 #include "player/star_field.h"
+#include "stages/common/family_set_extras.h"
 #include "stages/common/replay_step.h"
 #include "stages/common/step_list.h"
 #include "stages/stage1/sc2_attacks.h"
@@ -70,18 +71,7 @@ void Families() { Steps_Run(kFamilies); }
 
 void FamilySets() {
   Steps_Run(kFamilySets);
-  // Calls that only other mode flags than the title's make.
-  if (ModeFlagB == 1) {
-    Szak51Val3A_Move();
-    Szak51Val3A_Draw();
-    Szak53LVal20241_Move();
-    Szak53RVal20241_Move();
-  }
-  if (ModeFlagA != 1) {
-    Szak1LVall302_Move();
-    Szak1RVall302_Move();
-    Szak6AVall302_Move();
-  }
+  FamilySets_ModeFlagExtras();
 }
 
 // The lock-on lasers and the missiles after the player's shots.

@@ -16,41 +16,22 @@
 #include "enemies/families/path_families.h"
 #include "enemies/families/single_enemy_behaviour.h"
 #include "game/game_state.h"
+#include "stages/common/crossing_pair_windows.h"
 #include "stages/common/time_line.h"
 
 namespace {
 
 using Only = ModeCondition;
 
-// The crossing pairs fire their straight shots in a fixed order of flags:
-// the left one's first two under ModeFlagB 1, the right one's first and
-// last.
-#define SC6_SZAK6(lo, hi)                                               \
-  {lo, hi, {Szak6L_Spawn, Szak6LVall301_Fire}},                         \
-      {lo, hi, {Szak6LVal12A_Fire, Szak6LVal12B_Fire}, Only::B1},       \
-      {lo, hi, {Szak6LVal12C_Fire}},                                    \
-      {lo, hi, {Szak6R_Spawn, Szak6RVall301_Fire}},                     \
-      {lo, hi, {Szak6RVal12A_Fire}, Only::B1},                          \
-      {lo, hi, {Szak6RVal12B_Fire}},                                    \
-      {lo, hi, {Szak6RVal12C_Fire}, Only::B1}
-#define SC6_SZAK13(lo, hi)                                              \
-  {lo, hi, {Szak13L_Spawn, Szak13LVall302_Fire}},                       \
-      {lo, hi, {Szak13LVal13A_Fire, Szak13LVal13B_Fire}, Only::B1},     \
-      {lo, hi, {Szak13LVal13C_Fire}},                                   \
-      {lo, hi, {Szak13R_Spawn, Szak13RVall302_Fire}},                   \
-      {lo, hi, {Szak13RVal13A_Fire}, Only::B1},                         \
-      {lo, hi, {Szak13RVal13B_Fire}},                                   \
-      {lo, hi, {Szak13RVal13C_Fire}, Only::B1}
-
 const EnemyWindow kFamilies[] = {
     {.calls = {Szak6L_Move, Szak6L_Draw, Szak6R_Move, Szak6R_Draw}},
-    SC6_SZAK6(600, 680),
-    SC6_SZAK6(800, 900),
-    SC6_SZAK6(1000, 1100),
+    ZV_SZAK6_PAIR_WINDOWS(600, 680, ZV_WITH_SZAK6L_VALL301, ZV_WITH_SZAK6R_VALL301),
+    ZV_SZAK6_PAIR_WINDOWS(800, 900, ZV_WITH_SZAK6L_VALL301, ZV_WITH_SZAK6R_VALL301),
+    ZV_SZAK6_PAIR_WINDOWS(1000, 1100, ZV_WITH_SZAK6L_VALL301, ZV_WITH_SZAK6R_VALL301),
     {.calls = {Szak13L_Move, Szak13L_Draw, Szak13R_Move, Szak13R_Draw}},
-    SC6_SZAK13(560, 600),
-    SC6_SZAK13(700, 800),
-    SC6_SZAK13(1100, 1200),
+    ZV_SZAK13_PAIR_WINDOWS(560, 600),
+    ZV_SZAK13_PAIR_WINDOWS(700, 800),
+    ZV_SZAK13_PAIR_WINDOWS(1100, 1200),
     {.calls = {Szak12_Move, Szak12_Draw}},
     {500, 600, {Szak12_Spawn}},
     {500, 600, {Szak12Val2A_Fire}, Only::A2},
@@ -107,9 +88,6 @@ const EnemyWindow kFamilies[] = {
     {1150, 1260, {Szak41B_SpawnTick}},
     {1260, 1300, {Szak41B_SpawnTick}},
 };
-
-#undef SC6_SZAK6
-#undef SC6_SZAK13
 
 const PowerItemWindow kPowerItemWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 

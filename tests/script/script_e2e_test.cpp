@@ -216,6 +216,17 @@ TEST(ZvScriptFinalStage, PlaysToTheEndingAtEitherDifficulty) {
   EXPECT_EQ(handOvers, 2) << r.log;
 }
 
+// The stage no scene leads to, scene 7, entered at the easy and the hard
+// difficulty with fire held: it plays to its boss's defeat (or the time-out),
+// hands over to the last stage, then to the ending and the title, with no
+// message box on the way.
+TEST(ZvScriptSceneSeven, PlaysThroughTheLastStageAndTheEndingToTheTitle) {
+  const ScriptResult r = RunZvScript("wait 0.5\nscene 7 1\ndown Z\nwait 430\nscene 7 3\nwait 430\n");
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+  EXPECT_EQ(SceneChanges(r.log), (std::vector<int>{1, 7, 8, 10, 1, 7, 8, 10, 1})) << r.log;
+}
+
 // The whole game as a player plays it, in each layout at the easy and the
 // hard difficulty: from the title through the five stages and the ending
 // back to the title, with the no-death option and fire held, and no box.

@@ -16,6 +16,7 @@
 #include "stages/stage3/sc5_lines.h"
 #include "stages/stage4/sc6_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene7/sc7_bolts.h"
 
 namespace resets {
 
@@ -165,6 +166,13 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc6Val13G", Sc6Val13G, nullptr, 3, 10},
       {"Sc6Val13H", Sc6Val13H, nullptr, 3, 10},
       {"Sc6Val13I", Sc6Val13I, nullptr, 4, 10},
+      // The scene-7 section.
+      {"Sc7BoltA", nullptr, Sc7BoltA, 6, 10},
+      {"Sc7BoltB", nullptr, Sc7BoltB, 6, 10},
+      {"Sc7BoltC", nullptr, Sc7BoltC, 6, 10},
+      {"Sc7BoltD", nullptr, Sc7BoltD, 6, 10},
+      {"Sc7BoltE", nullptr, Sc7BoltE, 6, 10},
+      {"Sc7BoltF", nullptr, Sc7BoltF, 6, 10},
       // The scene-3 section.
       {"Sc3Val40l2A", nullptr, Sc3Val40l2A, 15, 7},
       {"Sc3Val40l2B", nullptr, Sc3Val40l2B, 15, 7},
