@@ -201,6 +201,14 @@ static void BM_Sc8StageFrameBossFightD3(benchmark::State& state) {
 }
 BENCHMARK(BM_Sc8StageFrameBossFightD3)->Unit(benchmark::kMicrosecond)->Iterations(4390);
 
+// The boss of scene 7 through its cycle of 1610 frames, its bolts drawn as
+// strokes.
+static void BM_Sc7StageFrameBossFight(benchmark::State& state) {
+  StartBossFight({.scene = 7, .difficulty = 3, .pathTimer = 150, .x = 170});
+  RunUnendingBossFight(state, Sc7Stage_Frame, 7);
+}
+BENCHMARK(BM_Sc7StageFrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1610);
+
 // The fourth stage's boss fight: the attack counter walks its cycle of 1770
 // in steps of 7, so every window opens in turn; every other pass runs at
 // Difficulty 1, whose split drops and extra V rows only it fires, the

@@ -50,13 +50,13 @@ DrawingContext* GetDrawingContext(Surface* surface) {
   Unshare(*surface);
   surface->Touch();
   surface->contextHeld = true;
-  return new DrawingContext{surface};
+  surface->context.surface = surface;
+  return &surface->context;
 }
 
 void ReleaseDrawingContext(DrawingContext* context) {
   if (!context) return;
   context->surface->contextHeld = false;
-  delete context;
 }
 
 void SetPixelColor(DrawingContext* context, int x, int y, uint32_t colorRef) {

@@ -22,6 +22,12 @@ struct OpaqueRuns {
   std::vector<Run> runs;
 };
 
+struct Surface;
+
+struct DrawingContext {
+  Surface* surface = nullptr;
+};
+
 struct Surface {
   int width = 0;
   int height = 0;
@@ -33,6 +39,9 @@ struct Surface {
   bool lost = false;
   bool locked = false;
   bool contextHeld = false;
+  // The one drawing context a surface hands out at a time, kept here so
+  // that drawing through it every frame takes no memory from the heap.
+  DrawingContext context;
   bool hasKey = false;
   uint16_t keyLow = 0;
   uint16_t keyHigh = 0;
@@ -66,9 +75,6 @@ struct Clipper {
   Surface* attachedTo = nullptr;
 };
 
-struct DrawingContext {
-  Surface* surface = nullptr;
-};
 
 // A surface with fresh (zeroed) memory; rows are padded so that code which
 // forgets the pitch shows it at once.

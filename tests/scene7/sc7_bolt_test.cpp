@@ -10,7 +10,9 @@
 #include "engine/qz_gdi.h"
 #include "engine/qz_random.h"
 #include "stages/scene7/sc7_boss.h"
+#include "stages/scene7/sc7_attack_schedule.h"
 #include "stages/scene7/sc7_bolts.h"
+#include "stages/scene7/sc7_boss_sets.h"
 #include "support/bullet_fixture.h"
 
 namespace {
@@ -181,5 +183,39 @@ TEST_F(Sc7BoltDraw, SegmentsWidenFromTheTail) {
       lit += red > 0;
     }
     EXPECT_EQ(lit, 5 + k) << "segment " << k;
+  }
+}
+
+// The attack schedule launches each pair of bolts on every frame of its
+// windows, both bounds included, and never outside them.
+TEST_F(Sc7Bolts, AttackWindowsLaunchTheBoltPairsOnTheirBounds) {
+  struct Case {
+    const char* pair;
+    const AimedShotRecord* left;
+    const AimedShotRecord* right;
+    int counter;
+    bool launches;
+  } cases[] = {
+      {"A, B", Sc7BoltA, Sc7BoltB, 29, false},   {"A, B", Sc7BoltA, Sc7BoltB, 30, true},
+      {"A, B", Sc7BoltA, Sc7BoltB, 100, true},   {"A, B", Sc7BoltA, Sc7BoltB, 101, false},
+      {"A, B", Sc7BoltA, Sc7BoltB, 199, false},  {"A, B", Sc7BoltA, Sc7BoltB, 200, true},
+      {"A, B", Sc7BoltA, Sc7BoltB, 300, true},   {"A, B", Sc7BoltA, Sc7BoltB, 359, false},
+      {"A, B", Sc7BoltA, Sc7BoltB, 500, true},   {"A, B", Sc7BoltA, Sc7BoltB, 899, false},
+      {"A, B", Sc7BoltA, Sc7BoltB, 1300, true},  {"A, B", Sc7BoltA, Sc7BoltB, 1301, false},
+      {"C, D", Sc7BoltC, Sc7BoltD, 219, false},  {"C, D", Sc7BoltC, Sc7BoltD, 220, true},
+      {"C, D", Sc7BoltC, Sc7BoltD, 320, true},   {"C, D", Sc7BoltC, Sc7BoltD, 369, false},
+      {"C, D", Sc7BoltC, Sc7BoltD, 370, true},   {"C, D", Sc7BoltC, Sc7BoltD, 510, true},
+      {"C, D", Sc7BoltC, Sc7BoltD, 909, false},  {"C, D", Sc7BoltC, Sc7BoltD, 1310, true},
+      {"C, D", Sc7BoltC, Sc7BoltD, 1311, false}, {"E, F", Sc7BoltE, Sc7BoltF, 239, false},
+      {"E, F", Sc7BoltE, Sc7BoltF, 240, true},   {"E, F", Sc7BoltE, Sc7BoltF, 340, true},
+      {"E, F", Sc7BoltE, Sc7BoltF, 379, false},  {"E, F", Sc7BoltE, Sc7BoltF, 520, true},
+      {"E, F", Sc7BoltE, Sc7BoltF, 919, false},  {"E, F", Sc7BoltE, Sc7BoltF, 920, true},
+      {"E, F", Sc7BoltE, Sc7BoltF, 1320, true},  {"E, F", Sc7BoltE, Sc7BoltF, 1321, false},
+  };
+  for (const Case& c : cases) {
+    Sc7BossSets_Park();
+    Sc7Attack_Run(c.counter);
+    EXPECT_EQ(c.left[0].active == 1, c.launches) << c.pair << " at " << c.counter;
+    EXPECT_EQ(c.right[0].active == 1, c.launches) << c.pair << " at " << c.counter;
   }
 }

@@ -12,6 +12,7 @@
 #include "player/lock_lasers_boss.h"
 #include "game/scenes.h"
 #include "stages/common/boss_list.h"
+#include "stages/scene7/sc7_bolts.h"
 #include "stages/stage2/sc3_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
 #include "test_stage_frame.h"
@@ -143,18 +144,19 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
   for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the spirals of emitter " << e << " ran";
 }
 
-// The second and the fifth boss at Difficulty 3, each through one whole
-// attack cycle, so that every window of its schedule opens: the fifth's
-// rings of 300 and its arm pieces among them.
+// The second and the fifth boss and the boss of scene 7 at Difficulty 3,
+// each through one whole attack cycle, so that every window of its schedule
+// opens: the fifth's rings of 300 and its arm pieces among them.
 TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
   struct Case {
     int scene;
     float homeX, hp;
     int cycle;
-    std::vector<const AimedShotRecord*> rings;  // each must have flown
+    std::vector<const AimedShotRecord*> rings;  // each must have flown (scene 7: its bolts)
   } cases[] = {
       {3, static_cast<float>(FieldX(150)), 900, 3710, {Sc3Val20241A, Sc3Val20241B}},
       {8, static_cast<float>(FieldX(170)), 1400, 4390, {Sc8Val20241A, Sc8Val20241C, Sc8Val20241D, Sc8Val20241H}},
+      {7, static_cast<float>(FieldX(170)), 1370, 1610, {Sc7BoltA, Sc7BoltF}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

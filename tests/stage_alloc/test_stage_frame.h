@@ -55,6 +55,7 @@ class StageFrameTest : public GameFixture {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
       (SceneNumber == 8   ? Sc8Stage_Frame
+       : SceneNumber == 7 ? Sc7Stage_Frame
        : SceneNumber == 6 ? Sc6Stage_Frame
        : SceneNumber == 5 ? Sc5Stage_Frame
        : SceneNumber == 3 ? Sc3Stage_Frame
