@@ -4,7 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene9/sc9_boss_sets.h"
 
 BossState Sc9BossState;
 BossBlast Sc9BossLargeBlasts[BossLargeBlastCount];
@@ -66,5 +66,5 @@ constinit const BossDef Sc9Boss{
     .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 10,
     .transitionSteps = 60,
-    .parkSets = Sc8BossSets_ParkSceneNineSection,
+    .parkSets = Sc9BossSets_Park,
 };

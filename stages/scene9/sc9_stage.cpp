@@ -11,7 +11,9 @@
 #include "player/star_field.h"
 #include "stages/common/replay_step.h"
 #include "stages/common/step_list.h"
+#include "stages/scene9/sc9_attack_schedule.h"
 #include "stages/scene9/sc9_boss.h"
+#include "stages/scene9/sc9_boss_sets.h"
 #include "stages/scene9/sc9_time_line.h"
 
 namespace {
@@ -44,9 +46,10 @@ const StageDef Sc9Stage{
     .attackThreshold = 1200,
     .attackCycle = AtEveryDifficulty(1220),
     .timeOut = 11000,
+    .attackWindows = Sc9Attack_Run,
     .families = Sc9TimeLine_Run,
     .powerItemWindows = Sc9TimeLine_PowerItems,
-    .bossSets = nullptr,
+    .bossSets = Sc9BossSets_MoveAndDraw,
     .familySets = Sc9TimeLine_FamilySets,
     .movers = Movers,
     .replayStep = Stage_ReplayStep,
