@@ -209,6 +209,14 @@ static void BM_Sc7StageFrameBossFight(benchmark::State& state) {
 }
 BENCHMARK(BM_Sc7StageFrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1610);
 
+// The boss of scene 9 through its cycle of 1220 frames: its V rows, its
+// split drops and the fifth boss's ring of 300 that it launches.
+static void BM_Sc9StageFrameBossFight(benchmark::State& state) {
+  StartBossFight({.scene = 9, .difficulty = 3, .pathTimer = 150, .x = 160});
+  RunUnendingBossFight(state, Sc9Stage_Frame, 9);
+}
+BENCHMARK(BM_Sc9StageFrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1220);
+
 // The fourth stage's boss fight: the attack counter walks its cycle of 1770
 // in steps of 7, so every window opens in turn; every other pass runs at
 // Difficulty 1, whose split drops and extra V rows only it fires, the

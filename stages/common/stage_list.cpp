@@ -3,6 +3,7 @@
 #include "stages/stage1/sc2_stage.h"
 #include "stages/scene7/sc7_stage.h"
 #include "stages/stage3/sc5_stage.h"
+#include "stages/scene9/sc9_stage.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct SceneStage {
   const StageDef* stage;
 };
 
-constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {5, &Sc5Stage}, {7, &Sc7Stage}};
+constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {5, &Sc5Stage}, {7, &Sc7Stage}, {9, &Sc9Stage}};
 
 }  // namespace
 

@@ -2,16 +2,38 @@
 
 #include <iterator>
 
+#include "game/screen_layout.h"
 #include "game/sprite_assets.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene9/sc9_boss_sets.h"
 
 BossState Sc9BossState;
 BossBlast Sc9BossLargeBlasts[BossLargeBlastCount];
 BossBlast Sc9BossSmallBlasts[BossSmallBlastCount];
 LockOnTarget Sc9BossLockOnTargetsL[Sc9BossLockPoints];
 LockOnTarget Sc9BossLockOnTargetsR[Sc9BossLockPoints];
+// No picture file is ever loaded into it, so it stays 0 and the boss is drawn
+// from the screen-sized work object: a draw of its own pixels, never a read
+// outside that object.
+int Sc9BossPicture = 0;
 
 namespace {
+
+using W = BossPathWindow;
+constexpr float kOpenEnd = 1e30f;
+constexpr float kHomeX = static_cast<float>(FieldX(160));
+
+// The boss waits above the field, descends, is set at the top of the field
+// and holds there; then it sways right, left and right, and the path returns
+// into the hold. Between the windows it stands still.
+const BossPathWindow kPath[] = {
+    {.lo = 0, .loOpen = true, .hi = 30, .op = W::Place, .a = kHomeX, .b = -400},
+    {.lo = 31, .hi = 74, .op = W::Move, .b = 86},
+    {.lo = 75, .hi = 100, .op = W::Place, .a = kHomeX, .b = 0},
+    {.lo = 101, .hi = 130, .op = W::Move, .a = 40},
+    {.lo = 131, .hi = 190, .op = W::Move, .a = -40},
+    {.lo = 191, .hi = 220, .op = W::Move, .a = 40},
+    {.lo = 221, .hi = kOpenEnd, .op = W::Loop, .a = 80},
+};
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 90, .dx = 180, .dy = 130, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -31,14 +53,18 @@ constinit const BossDef Sc9Boss{
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 370, .volleyRight = 410, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc9BossLockOnTargetsL, Sc9BossLockOnTargetsR),
+    .drawsLockTable = {false, true},
     .sight = {.right = 440, .bottom = 340},
     .largeBlasts = Sc9BossLargeBlasts,
     .smallBlasts = Sc9BossSmallBlasts,
     .largeSpread = {.width = 480, .height = 320},
     .smallSpread = {.width = 480, .height = 320},
+    .body = {.picture = &Sc9BossPicture, .right = 480, .bottom = 400},
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
+    .path = kPath,
+    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 10,
     .transitionSteps = 60,
-    .parkSets = Sc8BossSets_ParkSceneNineSection,
+    .parkSets = Sc9BossSets_Park,
 };

@@ -254,3 +254,20 @@ INSTANTIATE_TEST_SUITE_P(BothLayoutsBothDifficulties, ZvScriptWholeGame,
                            return std::string(info.param.program[9] == '6' ? "Layout640" : "Layout800") +
                                   info.param.difficultyKey;
                          });
+
+// The stage of scene 9, which no scene leads to, started at the easy and the
+// hard difficulty with fire held: its boss falls (or the time-out comes),
+// the ending follows and then the title, with no message box on the way.
+TEST(ZvScriptSceneNine, HandsOverToTheEndingAndTheTitle) {
+  struct Case {
+    const char* difficulty;
+  } cases[] = {{"1"}, {"3"}};
+  for (const Case& c : cases) {
+    const ScriptResult r =
+        RunZvScript(std::string("wait 0.5\nscene 9 ") + c.difficulty + "\ndown Z\nwait 700\nstatus\n");
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+    const std::vector<int> scenes = SceneChanges(r.log);
+    EXPECT_EQ(scenes, (std::vector<int>{1, 9, 10, 1})) << "difficulty " << c.difficulty << "\n" << r.log;
+  }
+}

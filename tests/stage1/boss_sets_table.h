@@ -17,6 +17,7 @@
 #include "stages/stage4/sc6_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
 #include "stages/scene7/sc7_bolts.h"
+#include "stages/scene9/sc9_boss_sets.h"
 
 namespace resets {
 
@@ -222,8 +223,23 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc3Val1G", Sc3Val1G, nullptr, 3, 10},
       {"Sc3Val1H", Sc3Val1H, nullptr, 3, 10},
       {"Sc3Val1I", Sc3Val1I, nullptr, 4, 10},
-      // The scene-9 section: the fifth boss's ring set that stage launches.
+      // The scene-9 section: its V rows, the fifth boss's ring set that
+      // stage launches, its split drops.
+      {"Sc9Vall20A", Sc9Vall20A, nullptr, 50, 10},
+      {"Sc9Val402A", Sc9Val402A, nullptr, 50, 10},
+      {"Sc9Val402B", Sc9Val402B, nullptr, 50, 10},
+      {"Sc9Val402C", Sc9Val402C, nullptr, 50, 10},
+      {"Sc9Val402D", Sc9Val402D, nullptr, 50, 10},
       {"Sc8Val20241H", nullptr, Sc8Val20241H, 300, 10},
+      {"Sc9Val1A", Sc9Val1A, nullptr, 2, 10},
+      {"Sc9Val1B", Sc9Val1B, nullptr, 2, 10},
+      {"Sc9Val1C", Sc9Val1C, nullptr, 2, 10},
+      {"Sc9Val1D", Sc9Val1D, nullptr, 3, 10},
+      {"Sc9Val1E", Sc9Val1E, nullptr, 3, 10},
+      {"Sc9Val1F", Sc9Val1F, nullptr, 3, 10},
+      {"Sc9Val1G", Sc9Val1G, nullptr, 3, 10},
+      {"Sc9Val1H", Sc9Val1H, nullptr, 3, 10},
+      {"Sc9Val1I", Sc9Val1I, nullptr, 4, 10},
   };
   return sets;
 }

@@ -54,7 +54,8 @@ class StageFrameTest : public GameFixture {
     for (int f = 0; f < frames; ++f) {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
-      (SceneNumber == 8   ? Sc8Stage_Frame
+      (SceneNumber == 9   ? Sc9Stage_Frame
+       : SceneNumber == 8 ? Sc8Stage_Frame
        : SceneNumber == 7 ? Sc7Stage_Frame
        : SceneNumber == 6 ? Sc6Stage_Frame
        : SceneNumber == 5 ? Sc5Stage_Frame
