@@ -30,10 +30,10 @@ wm_ready() {
 for _ in $(seq 100); do wm_ready && break; sleep 0.1; done
 wm_ready || { echo "the window manager did not come up"; exit 1; }
 
-# Waits up to 10 s for a window whose name is $1; prints its id.
+# Waits up to 30 s for a window whose name is $1; prints its id.
 find_window() {
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1)
     [ -n "$id" ] && { printf '%d\n' "$id"; return 0; }
     sleep 0.1

@@ -31,9 +31,11 @@ old_inode=$(stat -c %i SCORE/score.dat)
 "$exe" >"$work/first.log" 2>&1 &
 pid=$!
 win=""
-for _ in $(seq 100); do
+# Up to 30 s: a machine busy with other tests can start the program slowly.
+for _ in $(seq 300); do
   win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | head -1)
   [ -n "$win" ] && break
+  kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$win" ]; then
