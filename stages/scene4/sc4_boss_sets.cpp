@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_rings.h"
 #include "stages/common/step_list.h"
 #include "stages/scene4/sc4_boss.h"
 #include "stages/stage2/sc3_boss_sets.h"
@@ -55,23 +56,9 @@ ZV_SC4_SPLIT_DROP(Sc4Val12E, 4, 232, 200, 210, 17, 30)
 
 // Rings of twelve shots, the first on the aim; nothing launches them, but
 // they are moved and drawn where they are parked.
-#define ZV_SC4_RING(set, x)                                                                     \
-  AimedShotRecord set[Sc4RingRecords];                                                         \
-  constinit const AimedRingSet set##Set{.records = set,                                        \
-                                        .count = Sc4RingRecords,                               \
-                                        .ringSize = 12,                                        \
-                                        .owner = kBoss,                                        \
-                                        .offsetX = x,                                          \
-                                        .offsetY = 130,                                        \
-                                        .aimOffset = 20,                                       \
-                                        .speed = 140,                                          \
-                                        .period = 140,                                         \
-                                        .ticks = kRingTicks,                                   \
-                                        .picture = &SpriteAssets::VAL20241,                    \
-                                        .bounds = {20, kSmallShotBox, true},                   \
-                                        .animRandom = 10,                                      \
-                                        .cell = 20,                                            \
-                                        .cells = 24};                                          \
+#define ZV_SC4_RING(set, x)                                                             \
+  AimedShotRecord set[Sc4RingRecords];                                                  \
+  constinit const AimedRingSet set##Set = BossRingOfTwelve(set, kBoss, x, 140, kRingTicks); \
   ZV_AIMED_RING_BOSS_OPERATIONS(set)
 
 ZV_SC4_RING(Sc4Val20241A, 110)

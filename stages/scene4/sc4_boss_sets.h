@@ -6,9 +6,10 @@
 #include "enemies/bullets/aimed_ring.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/v_row.h"
+#include "stages/common/boss_rings.h"
 
 constexpr int Sc4VRowRecords = 50;
-constexpr int Sc4RingRecords = 72;
+constexpr int Sc4RingRecords = BossRingRecords;
 
 ZV_V_ROW_DECLARE(Sc4Vall20A, Sc4VRowRecords)
 ZV_V_ROW_DECLARE(Sc4Vall20B, Sc4VRowRecords)
