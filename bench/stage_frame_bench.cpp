@@ -217,6 +217,22 @@ static void BM_Sc9StageFrameBossFight(benchmark::State& state) {
 }
 BENCHMARK(BM_Sc9StageFrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1220);
 
+// The scene-4 boss's fight through its cycle of 1100, with the mode flag
+// that opens its split drops, which play never opens.
+static void BM_Sc4StageFrameBossFight(benchmark::State& state) {
+  StartBossFight({.scene = 4, .difficulty = 3, .pathTimer = 150, .x = 180});
+  ModeFlagA = 2;
+  BossState& boss = *Boss_OfScene(4)->state;
+  for (auto _ : state) {
+    boss.pathTimer = 150;
+    if (boss.hp < 100 || boss.hp >= 590) boss.hp = 500;
+    plat::headless::AdvanceMicros(16667);
+    Sc4Stage_Frame();
+    StageClock = 2000;
+  }
+}
+BENCHMARK(BM_Sc4StageFrameBossFight)->Unit(benchmark::kMicrosecond)->Iterations(1100);
+
 // The fourth stage's boss fight: the attack counter walks its cycle of 1770
 // in steps of 7, so every window opens in turn; every other pass runs at
 // Difficulty 1, whose split drops and extra V rows only it fires, the

@@ -1,9 +1,10 @@
 #include "stages/common/stage_list.h"
 
-#include "stages/stage1/sc2_stage.h"
+#include "stages/scene4/sc4_stage.h"
 #include "stages/scene7/sc7_stage.h"
-#include "stages/stage3/sc5_stage.h"
 #include "stages/scene9/sc9_stage.h"
+#include "stages/stage1/sc2_stage.h"
+#include "stages/stage3/sc5_stage.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct SceneStage {
   const StageDef* stage;
 };
 
-constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {5, &Sc5Stage}, {7, &Sc7Stage}, {9, &Sc9Stage}};
+constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {4, &Sc4Stage}, {5, &Sc5Stage}, {7, &Sc7Stage}, {9, &Sc9Stage}};
 
 }  // namespace
 

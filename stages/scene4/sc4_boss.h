@@ -1,5 +1,6 @@
-// The boss of scene 4, a stage that no scene leads to: its state block, its defeat blasts, its lock
-// tables and its row. Its path, picture and weapons come with its stage.
+// The boss of scene 4, a stage that no scene leads to: it comes down from
+// above, swings and sways, and starts over from above every 28 seconds. Its
+// state block, its defeat blasts, its lock tables and its row.
 #pragma once
 #include "stages/common/boss_template.h"
 

@@ -10,7 +10,7 @@ namespace {
 
 // Kind after kind, in the reset's order; the random cells are drawn in it.
 // The drop pairs and V rows that the scene-4 stage launches too are parked
-// in its section.
+// in that stage's section.
 constexpr Step kParks[] = {
     Sc3Val40l2A_Park,  Sc3Val40l2B_Park,  Sc3Val40l2C_Park,  Sc3Val40l2D_Park,  Sc3Val40l2E_Park,
     Sc3Val40l2F_Park,  Sc3Val40l2G_Park,
@@ -25,10 +25,6 @@ constexpr Step kParks[] = {
     Sc3Val20241D_Park, Sc3Val20241E_Park,
     Sc3Val1A_Park,     Sc3Val1B_Park,     Sc3Val1C_Park,     Sc3Val1D_Park,     Sc3Val1E_Park,
     Sc3Val1F_Park,     Sc3Val1G_Park,     Sc3Val1H_Park,     Sc3Val1I_Park,
-};
-
-constexpr Step kSceneFourParks[] = {
-    Sc3Val405C_Park, Sc3Val405D_Park, Sc3Val405A_Park, Sc3Val405B_Park,
 };
 
 // Each set moved then drawn.
@@ -73,7 +69,6 @@ constexpr Step kMovesAndDrawsAfterFifth[] = {
 }  // namespace
 
 void Sc3BossSets_Park() { Steps_Run(kParks); }
-void Sc3BossSets_ParkSceneFourSection() { Steps_Run(kSceneFourParks); }
 void Sc3BossSets_MoveAndDrawSharedRun() { Steps_Run(kSharedRun); }
 
 void Sc3BossSets_MoveAndDraw() {

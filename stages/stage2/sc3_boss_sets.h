@@ -73,9 +73,6 @@ ZV_SPLIT_DROP_DECLARE(Sc3Val1I, 4)
 // The stage-content reset of the sets the scene-3 section parks, in the
 // reset's order of kinds; the random animation cells are drawn in it.
 void Sc3BossSets_Park();
-// The drop pairs and V rows that the scene-4 stage launches too: its
-// section parks them.
-void Sc3BossSets_ParkSceneFourSection();
 // Every boss set the second stage's frame moves then draws, in the frame's
 // order, the fifth stage's sets included.
 void Sc3BossSets_MoveAndDraw();

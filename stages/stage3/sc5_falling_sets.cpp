@@ -4,6 +4,7 @@
 #include "stages/stage3/sc5_falling_sets.h"
 
 #include "game/sprite_assets.h"
+#include "stages/common/boss_rings.h"
 #include "stages/stage3/sc5_boss.h"
 
 namespace {
@@ -104,23 +105,9 @@ constexpr int kRingTicks[] = {30, 60, 90, 120, 150, 180};
 
 // Rings of twelve shots, the first on the aim; nothing launches them, but
 // they are moved and drawn where they are parked.
-#define ZV_SC5_RING(set, x)                                                                        \
-  AimedShotRecord set[Sc5RingRecords];                                                             \
-  constinit const AimedRingSet set##Set{.records = set,                                            \
-                                        .count = Sc5RingRecords,                                   \
-                                        .ringSize = 12,                                            \
-                                        .owner = BossOwner(Sc5BossState),                          \
-                                        .offsetX = x,                                              \
-                                        .offsetY = 130,                                            \
-                                        .aimOffset = 20,                                           \
-                                        .speed = 140,                                              \
-                                        .period = 250,                                             \
-                                        .ticks = kRingTicks,                                       \
-                                        .picture = &SpriteAssets::VAL20241,                        \
-                                        .bounds = {20, kSmallShotBox, true},                       \
-                                        .animRandom = 10,                                          \
-                                        .cell = 20,                                                \
-                                        .cells = 24};                                              \
+#define ZV_SC5_RING(set, x)                                                                  \
+  AimedShotRecord set[Sc5RingRecords];                                                       \
+  constinit const AimedRingSet set##Set = BossRingOfTwelve(set, BossOwner(Sc5BossState), x, 250, kRingTicks); \
   ZV_AIMED_RING_BOSS_OPERATIONS(set)
 
 ZV_SC5_RING(Sc5Val20241A, 110)

@@ -6,6 +6,7 @@
 #include "enemies/bullets/drop_pair.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/v_row.h"
+#include "stages/common/boss_rings.h"
 
 ZV_V_ROW_DECLARE(Sc5Vall20A, 50)
 ZV_V_ROW_DECLARE(Sc5Vall20B, 50)
@@ -29,6 +30,6 @@ ZV_SPLIT_DROP_DECLARE(Sc5Val13G, 3)
 ZV_SPLIT_DROP_DECLARE(Sc5Val13H, 3)
 ZV_SPLIT_DROP_DECLARE(Sc5Val13I, 4)
 
-constexpr int Sc5RingRecords = 72;
+constexpr int Sc5RingRecords = BossRingRecords;
 ZV_AIMED_RING_BOSS_DECLARE(Sc5Val20241A, Sc5RingRecords)
 ZV_AIMED_RING_BOSS_DECLARE(Sc5Val20241B, Sc5RingRecords)

@@ -227,6 +227,25 @@ TEST(ZvScriptSceneSeven, PlaysThroughTheLastStageAndTheEndingToTheTitle) {
   EXPECT_EQ(SceneChanges(r.log), (std::vector<int>{1, 7, 8, 10, 1, 7, 8, 10, 1})) << r.log;
 }
 
+// The scene-4 stage, which no scene leads to, entered at the easy and the
+// hard difficulty with fire held, in each layout: it hands over to scene 5,
+// and play goes on through the later stages and the ending to the title,
+// with no message box on the way.
+class ZvScriptSceneFour : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZvScriptSceneFour, HandsOverThroughTheLaterStagesToTheTitle) {
+  const ScriptResult r =
+      RunZvScript("wait 0.5\nscene 4 1\ndown Z\nwait 640\nscene 4 3\nwait 640\n", GetParam());
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+  EXPECT_EQ(SceneChanges(r.log), (std::vector<int>{1, 4, 5, 6, 8, 10, 1, 4, 5, 6, 8, 10, 1})) << r.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptSceneFour, ::testing::Values("zv-script", "zv-script640"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param[9] == '6' ? "Layout640" : "Layout800");
+                         });
+
 // The whole game as a player plays it, in each layout at the easy and the
 // hard difficulty: from the title through the five stages and the ending
 // back to the title, with the no-death option and fire held, and no box.

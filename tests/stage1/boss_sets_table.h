@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "stages/scene4/sc4_boss_sets.h"
 #include "stages/stage1/sc2_boss_sets.h"
 #include "stages/stage2/sc3_boss_sets.h"
 #include "stages/stage3/sc5_falling_sets.h"
@@ -79,8 +80,20 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       // The scene-4 section: the second boss's sets that stage launches too.
       {"Sc3Val405C", Sc3Val405C, nullptr, 20, 10},
       {"Sc3Val405D", Sc3Val405D, nullptr, 20, 10},
+      {"Sc4Val20241A", nullptr, Sc4Val20241A, 72, 10},
+      {"Sc4Val20241B", nullptr, Sc4Val20241B, 72, 10},
       {"Sc3Val405A", Sc3Val405A, nullptr, 30, 10},
       {"Sc3Val405B", Sc3Val405B, nullptr, 30, 10},
+      {"Sc4Vall20A", Sc4Vall20A, nullptr, 50, 10},
+      {"Sc4Vall20B", Sc4Vall20B, nullptr, 50, 10},
+      {"Sc4Vall20C", Sc4Vall20C, nullptr, 50, 10},
+      {"Sc4Vall20D", Sc4Vall20D, nullptr, 50, 10},
+      {"Sc4Vall20E", Sc4Vall20E, nullptr, 50, 10},
+      {"Sc4Val12A", Sc4Val12A, nullptr, 2, 10},
+      {"Sc4Val12B", Sc4Val12B, nullptr, 3, 10},
+      {"Sc4Val12C", Sc4Val12C, nullptr, 3, 10},
+      {"Sc4Val12D", Sc4Val12D, nullptr, 3, 10},
+      {"Sc4Val12E", Sc4Val12E, nullptr, 4, 10},
       // The scene-8 section.
       {"Sc8Val20wA", nullptr, Sc8Val20wA, 36, 7},
       {"Sc8Val21wA", nullptr, Sc8Val21wA, 36, 7},

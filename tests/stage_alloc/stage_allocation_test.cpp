@@ -144,11 +144,11 @@ TEST_F(SoundingStageFrameTest, EveryAttackWindowAllocatesNothing) {
   for (int e = 0; e < 6; ++e) EXPECT_GT(boss.emitterCounters[e], 0) << "the spirals of emitter " << e << " ran";
 }
 
-// The second and the fifth boss and the bosses of scenes 7 and 9 at
-// Difficulty 3, each through one whole attack cycle, so that every window of
-// its schedule opens: the fifth's rings of 300 and its arm pieces among them.
-// Scene 9 launches the fifth boss's ring of 300 from where that boss is
-// parked, so it never stays in flight.
+// The scene-4, the second and the fifth boss and the bosses of scenes 7 and
+// 9 at Difficulty 3, each through one whole attack cycle, so that every
+// window of its schedule opens: the fifth's rings of 300 and its arm pieces
+// among them. Scene 9 launches the fifth boss's ring of 300 from where that
+// boss is parked, so it never stays in flight.
 TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
   struct Case {
     int scene;
@@ -156,6 +156,8 @@ TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
     int cycle;
     std::vector<const AimedShotRecord*> rings;  // each must have flown (scene 7: its bolts)
   } cases[] = {
+      // Nothing launches the scene-4 boss's rings.
+      {4, 1400, static_cast<float>(FieldX(180)), 500, 1100, {}},
       {3, 1400, static_cast<float>(FieldX(150)), 900, 3710, {Sc3Val20241A, Sc3Val20241B}},
       {8, 1400, static_cast<float>(FieldX(170)), 1400, 4390, {Sc8Val20241A, Sc8Val20241C, Sc8Val20241D, Sc8Val20241H}},
       {7, 1400, static_cast<float>(FieldX(170)), 1370, 1610, {Sc7BoltA, Sc7BoltF}},

@@ -59,6 +59,7 @@ class StageFrameTest : public GameFixture {
        : SceneNumber == 7 ? Sc7Stage_Frame
        : SceneNumber == 6 ? Sc6Stage_Frame
        : SceneNumber == 5 ? Sc5Stage_Frame
+       : SceneNumber == 4 ? Sc4Stage_Frame
        : SceneNumber == 3 ? Sc3Stage_Frame
                           : Sc2Stage_Frame)();
     }
