@@ -22,4 +22,7 @@ void AimedRing_Move(const AimedRingSet& set) { AimedFlight_Move(set.records, set
 
 void AimedRing_Draw(const AimedRingSet& set) { AimedStrip_DrawAll(set.records, set.count, *set.picture, set.cell, set.cells); }
 
-void AimedRing_Park(const AimedRingSet& set) { AimedScheduled_Park(set.records, set.count, set.animRandom); }
+void AimedRing_Park(const AimedRingSet& set) {
+  AimedScheduled_Park(set.records, set.count, set.animRandom);
+  for (int i = 0; i < set.count; ++i) set.records[i].heading = set.restHeading;
+}

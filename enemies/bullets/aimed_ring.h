@@ -24,6 +24,7 @@ struct AimedRingSet {
   int animRandom;  // the reset's animation cell R(animRandom)
   int cell = 16;   // the strip's square cell
   int cells = 16;  // the cells of the strip
+  float restHeading = AimedRestHeading;  // a parked record's heading
 };
 
 // Steps every counter (a tick equal to the period never comes), then

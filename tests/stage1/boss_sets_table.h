@@ -1,8 +1,8 @@
 // The bosses' bullet sets as the stage-content reset walks them, with the
 // bound of each set's random animation cell and the heading its parked
 // records rest at. The reset's one table of start values gives every parked
-// aimed set -3 degrees, but the third boss's two small fan sets
-// -3 pi / 580 radians.
+// aimed set -3 degrees, but the small fan sets of the third and fourth
+// bosses and the scene-7 ring -3 pi / 580 radians.
 #pragma once
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "stages/stage4/sc6_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
 #include "stages/scene7/sc7_bolts.h"
+#include "stages/scene7/sc7_falling_sets.h"
 #include "stages/scene9/sc9_boss_sets.h"
 
 namespace resets {
@@ -187,6 +188,25 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc7BoltD", nullptr, Sc7BoltD, 6, 10},
       {"Sc7BoltE", nullptr, Sc7BoltE, 6, 10},
       {"Sc7BoltF", nullptr, Sc7BoltF, 6, 10},
+      {"Sc7Val405A", Sc7Val405A, nullptr, 20, 10},
+      {"Sc7Val405B", Sc7Val405B, nullptr, 20, 10},
+      {"Sc7Val20241A", Sc7Val20241A, nullptr, 50, 10},
+      {"Sc7Val401A", Sc7Val401A, nullptr, 50, 10},
+      {"Sc7Val401B", Sc7Val401B, nullptr, 50, 10},
+      {"Sc7Val401C", Sc7Val401C, nullptr, 50, 10},
+      {"Sc7Val401D", Sc7Val401D, nullptr, 50, 10},
+      {"Sc7Val20241B", Sc7Val20241B, nullptr, 50, 10},
+      {"Sc7Val20241C", Sc7Val20241C, nullptr, 50, 10},
+      {"Sc7Val20241D", nullptr, Sc7Val20241D, 300, 10, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc7Val1A", Sc7Val1A, nullptr, 2, 10},
+      {"Sc7Val1B", Sc7Val1B, nullptr, 2, 10},
+      {"Sc7Val1C", Sc7Val1C, nullptr, 2, 10},
+      {"Sc7Val1D", Sc7Val1D, nullptr, 3, 10},
+      {"Sc7Val1E", Sc7Val1E, nullptr, 3, 10},
+      {"Sc7Val1F", Sc7Val1F, nullptr, 3, 10},
+      {"Sc7Val1G", Sc7Val1G, nullptr, 3, 10},
+      {"Sc7Val1H", Sc7Val1H, nullptr, 3, 10},
+      {"Sc7Val1I", Sc7Val1I, nullptr, 4, 10},
       // The scene-3 section.
       {"Sc3Val40l2A", nullptr, Sc3Val40l2A, 15, 7},
       {"Sc3Val40l2B", nullptr, Sc3Val40l2B, 15, 7},

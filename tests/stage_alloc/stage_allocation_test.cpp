@@ -13,6 +13,7 @@
 #include "game/scenes.h"
 #include "stages/common/boss_list.h"
 #include "stages/scene7/sc7_bolts.h"
+#include "stages/scene7/sc7_falling_sets.h"
 #include "stages/stage2/sc3_boss_sets.h"
 #include "stages/stage5/sc8_boss_sets.h"
 #include "test_stage_frame.h"
@@ -154,13 +155,13 @@ TEST_F(SoundingStageFrameTest, BossFightsThroughAWholeCycleAllocateNothing) {
     int scene;
     float clock, homeX, hp;
     int cycle;
-    std::vector<const AimedShotRecord*> rings;  // each must have flown (scene 7: its bolts)
+    std::vector<const AimedShotRecord*> rings;  // each must have flown (scene 7: bolts too)
   } cases[] = {
       // Nothing launches the scene-4 boss's rings.
       {4, 1400, static_cast<float>(FieldX(180)), 500, 1100, {}},
       {3, 1400, static_cast<float>(FieldX(150)), 900, 3710, {Sc3Val20241A, Sc3Val20241B}},
       {8, 1400, static_cast<float>(FieldX(170)), 1400, 4390, {Sc8Val20241A, Sc8Val20241C, Sc8Val20241D, Sc8Val20241H}},
-      {7, 1400, static_cast<float>(FieldX(170)), 1370, 1610, {Sc7BoltA, Sc7BoltF}},
+      {7, 1400, static_cast<float>(FieldX(170)), 1370, 1610, {Sc7BoltA, Sc7BoltF, Sc7Val20241D}},
       {9, 1900, static_cast<float>(FieldX(160)), 1000, 1220, {}},
   };
   for (const Case& c : cases) {
