@@ -14,6 +14,8 @@ namespace {
 // for the larger ones.
 void Stamp(const Canvas& canvas, const Pen& pen, int x, int y) {
   const int low = -(pen.width / 2), high = pen.width - 1 - pen.width / 2;
+  // A tip wholly off the surface sets nothing; long lines can run far off it.
+  if (x + high < 0 || y + high < 0 || x + low >= canvas.width || y + low >= canvas.height) return;
   const double centre = (low + high) / 2.0, radius2 = pen.width * pen.width / 4.0;
   for (int oy = low; oy <= high; ++oy)
     for (int ox = low; ox <= high; ++ox) {

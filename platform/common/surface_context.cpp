@@ -51,6 +51,7 @@ DrawingContext* GetDrawingContext(Surface* surface) {
   surface->Touch();
   surface->contextHeld = true;
   surface->context.surface = surface;
+  surface->context.lastColorRef = 0xFFFFFFFFu;
   return &surface->context;
 }
 
@@ -62,7 +63,11 @@ void ReleaseDrawingContext(DrawingContext* context) {
 void SetPixelColor(DrawingContext* context, int x, int y, uint32_t colorRef) {
   Surface& s = *context->surface;
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
-  s.Row(y)[x] = ColorToPixel(colorRef, s.masks);
+  if (colorRef != context->lastColorRef) {
+    context->lastPixel = ColorToPixel(colorRef, s.masks);
+    context->lastColorRef = colorRef;
+  }
+  s.Row(y)[x] = context->lastPixel;
 }
 
 uint32_t GetPixelColor(DrawingContext* context, int x, int y) {

@@ -26,6 +26,11 @@ struct Surface;
 
 struct DrawingContext {
   Surface* surface = nullptr;
+  // The last colour set through this context and its pixel: a pen draws one
+  // colour many times over, and the conversion is the costly part. Cleared
+  // each time the context is handed out; 0xFFFFFFFF is no colour.
+  uint32_t lastColorRef = 0xFFFFFFFFu;
+  uint16_t lastPixel = 0;
 };
 
 struct Surface {
