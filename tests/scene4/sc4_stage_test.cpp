@@ -11,14 +11,14 @@
 #include "game/scenes.h"
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
-#include "player/power_item.h"
 #include "stages/scene4/sc4_attack_schedule.h"
 #include "stages/scene4/sc4_boss.h"
 #include "stages/scene4/sc4_boss_sets.h"
 #include "stages/scene4/sc4_time_line.h"
 #include "stages/stage2/sc3_boss_sets.h"
-#include "support/family_checks.h"
+#include "support/power_item_window_checks.h"
 #include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 namespace {
 
@@ -32,20 +32,11 @@ TEST_F(Sc4Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1050, 1110
 TEST_F(Sc4Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 TEST_F(Sc4Frame, AttackCounterRunsBelow590AndWrapsAt1100) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 590, 5, 5},      {1, 589.9f, 5, 6},   {1, 0, 5, 5},        {1, 500, 1098, 1099},
       {1, 500, 1099, 0},   {3, 500, 1099, 0},   {2, 1, 0, 1},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc4BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 TEST_F(Sc4Frame, MusicStartsOnTheFirstFrameWithoutTheFrameCount) {
@@ -180,13 +171,7 @@ using Sc4TimeLine = Sc4Frame;
 // Families that fill their slots at once, at the borders of their windows;
 // both bounds lie outside.
 TEST_F(Sc4TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak10", Szak10, 1, 50, false},      {"Szak10", Szak10, 1, 50.01f, true},
       {"Szak10", Szak10, 1, 99.99f, true},   {"Szak10", Szak10, 1, 100, false},
       {"Szak1L", Szak1L, 1, 150.01f, true},  {"Szak1R", Szak1R, 1, 200, false},
@@ -201,25 +186,13 @@ TEST_F(Sc4TimeLine, FamilyWindowsExcludeTheirBounds) {
       // Never spawned in this stage.
       {"Szak51", Szak51, 1, 700, false},     {"Szak52C", Szak52C, 1, 700, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc4TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc4TimeLine_Run, cases);
 }
 
 TEST_F(Sc4TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false}, {100, true}, {550, true}, {550.1f, false}, {800, true}, {1050, true}, {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc4TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc4TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {550, true}, {550.1f, false}, {800, true}, {1050, true},
+                     {1050.1f, false}});
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "game/scenes.h"
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
-#include "player/power_item.h"
 #include "stages/scene7/sc7_boss.h"
 #include "stages/scene7/sc7_time_line.h"
-#include "support/family_checks.h"
-#include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
+#include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 namespace {
 
@@ -24,70 +24,23 @@ constexpr float kHomeX = static_cast<float>(FieldX(170));
 
 }  // namespace
 
-// A new game in scene 7. Frames run with FrameDelta 0, so the stage clock
-// stays where a case puts it.
-class Sc7Frame : public GameFixture {
+class Sc7Frame : public StageFrameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetForNewGame();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-    Difficulty = 1;
-    SceneNumber = 7;
-    FrameDelta = 0;
-  }
-
-  static void FrameWithBoss(float clock, float hp, int counter) {
-    Game_ResetStages();
-    FrameDelta = 0;
-    Sc7BossState.hp = hp;
-    Sc7BossState.attackCounter = counter;
-    StageClock = clock;
-    Sc7Stage_Frame();
-  }
+  Sc7Frame() : StageFrameFixture(7, Sc7Stage_Frame, Sc7BossState) {}
 };
 
-TEST_F(Sc7Frame, BossPhaseRunsOnlyInsideItsWindow) {
-  struct Case {
-    float clock;
-    bool runs;
-  } cases[] = {{1250, false}, {1250.01f, true}, {11099.99f, true}, {11100, false}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc7BossState.attackCounter, c.runs ? 8 : 7) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc7Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1250, 11100); }
 
-TEST_F(Sc7Frame, TimeOutTakesTheHitPointsFrom11000) {
-  struct Case {
-    float clock;
-    bool timedOut;
-  } cases[] = {{10999.99f, false}, {11000, true}, {11099.99f, true}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc7BossState.hp == 0, c.timedOut) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc7Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 // The cycle is 1610 frames at every difficulty; the counter runs only while
 // the boss has lost its first 20 hit points.
 TEST_F(Sc7Frame, AttackCounterRunsBelow1380AndWrapsAt1610) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 1400, 5, 5},   {1, 1380, 5, 5},   {1, 1379.9f, 5, 6}, {1, 0, 5, 5},
       {1, 500, 1608, 1609}, {1, 500, 1609, 0}, {2, 500, 1609, 0},  {3, 500, 1609, 0},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc7BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 // The music comes on the scene's first frame, even a paused one, and the
@@ -118,27 +71,12 @@ TEST_F(Sc7Frame, DefeatHandsOverToScene8After30Steps) {
   EXPECT_EQ(Sc7BossState.hp, 1400) << "the stage reset restores the boss";
 }
 
-class Sc7TimeLine : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStagesThenNew();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-};
+using Sc7TimeLine = StageTimeLineFixture;
 
 // The families that fill a slot at once, at the borders of their windows;
 // both bounds lie outside.
 TEST_F(Sc7TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak10", Szak10, 3, 250, false},        {"Szak10", Szak10, 3, 250.01f, true},
       {"Szak10", Szak10, 3, 299.99f, true},     {"Szak10", Szak10, 3, 300, false},
       {"Szak21B", Szak21B, 3, 300, false},      {"Szak21B", Szak21B, 3, 300.01f, true},
@@ -161,12 +99,7 @@ TEST_F(Sc7TimeLine, FamilyWindowsExcludeTheirBounds) {
       // Moved and drawn on every frame, never spawned by this stage.
       {"Szak1L", Szak1L, 3, 700, false},        {"Szak3", Szak3, 3, 700, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc7TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc7TimeLine_Run, cases);
 }
 
 // The crossing pairs' first window fires no Vall301; their later ones do.
@@ -185,29 +118,13 @@ TEST_F(Sc7TimeLine, CrossingPairsFireVall301OnlyFromTheirSecondWindow) {
 }
 
 TEST_F(Sc7TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false}, {100, true},  {150, true},     {150.1f, false}, {300, true},  {350, true},
-               {500, true},    {550, true},  {799.9f, false}, {800, true},     {850, true},  {900, false},
-               {1000, true},   {1050, true}, {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc7TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc7TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {300, true}, {350, true},
+                     {500, true}, {550, true}, {799.9f, false}, {800, true}, {850, true}, {900, false},
+                     {1000, true}, {1050, true}, {1050.1f, false}});
 }
 
-class Sc7BossTest : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    FrameDelta = 1.0f / 60;
-  }
-};
+using Sc7BossTest = StageBossFixture;
 
 TEST_F(Sc7BossTest, ResetParksTheBossWithItsFullHitPoints) {
   Sc7BossState.x = 10;
@@ -221,14 +138,7 @@ TEST_F(Sc7BossTest, ResetParksTheBossWithItsFullHitPoints) {
 }
 
 TEST_F(Sc7BossTest, PathWindowsOnTheirBorders) {
-  // FrameDelta 1/60: each call adds 1/6 to the path clock first.
-  constexpr float step = 10.0f / 60;
-  struct Case {
-    const char* what;
-    float timerAfter;  // the path clock once the call has added its step
-    float xBefore, yBefore;
-    float expectX, expectY, expectTimer;
-  } cases[] = {
+  const BossPathCase cases[] = {
       {"the start waits above the field", 1, 7, 8, kHomeX, -400, 1},
       {"90 still waits", 90, 7, 8, kHomeX, -400, 90},
       {"90.5 is a gap before the descent", 90.5f, 7, 8, 7, 8, 90.5f},
@@ -244,14 +154,6 @@ TEST_F(Sc7BossTest, PathWindowsOnTheirBorders) {
       {"240 goes up and right", 240, 300, 10, 300 + 100.0f / 60, 10 - 50.0f / 60, 240},
       {"241 loops to 151, inside the hold", 241, 300, 10, 300, 10, 151},
   };
-  for (const Case& c : cases) {
-    Sc7BossState.pathTimer = c.timerAfter - step;
-    Sc7BossState.x = c.xBefore;
-    Sc7BossState.y = c.yBefore;
-    Boss_Move(Sc7Boss);
-    EXPECT_NEAR(Sc7BossState.x, c.expectX, 1e-3) << c.what;
-    EXPECT_NEAR(Sc7BossState.y, c.expectY, 1e-3) << c.what;
-    EXPECT_NEAR(Sc7BossState.pathTimer, c.expectTimer, 1e-3) << c.what;
-  }
+  ExpectBossPath(Sc7Boss, cases);
 }
 

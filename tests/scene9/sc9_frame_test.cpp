@@ -11,14 +11,13 @@
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "player/player_state.h"
-#include "player/power_item.h"
 #include "stages/common/stage_list.h"
 #include "stages/scene9/sc9_boss.h"
 #include "stages/scene9/sc9_stage.h"
 #include "stages/scene9/sc9_time_line.h"
-#include "support/family_checks.h"
-#include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
 #include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 class Sc9Frame : public StageFrameFixture {
  protected:
@@ -34,21 +33,12 @@ TEST_F(Sc9Frame, TheStageListFindsTheRow) { EXPECT_EQ(Stage_OfScene(9), &Sc9Stag
 // The counter runs only while 0 < hp < 1200; 1220 still counts, then the
 // cycle starts over, at every difficulty.
 TEST_F(Sc9Frame, AttackCounterRunsBelow1200AndWrapsAt1220) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 1200, 5, 5},    {1, 1199.9f, 5, 6}, {1, 0, 5, 5},       {1, -3, 5, 5},
       {1, 500, 1218, 1219}, {1, 500, 1219, 0}, {3, 500, 1219, 0}, {2, 500, 1218, 1219},
       {1, 500, 0, 1},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc9BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 // At the time-out the frame runs the defeat after the draw already did: the
@@ -92,27 +82,12 @@ TEST_F(Sc9Frame, TheBossDrawsFromTheWorkObjectWithoutABox) {
   EXPECT_EQ(plat::headless::Boxes().size(), boxesBefore);
 }
 
-class Sc9TimeLine : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStagesThenNew();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-};
+using Sc9TimeLine = StageTimeLineFixture;
 
 // The families at the borders of their windows; both bounds lie outside,
 // and the later windows repeat the first.
 TEST_F(Sc9TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak9", Szak9, 3, 220, false},          {"Szak9", Szak9, 3, 220.01f, true},
       {"Szak9", Szak9, 3, 399.99f, true},       {"Szak9", Szak9, 3, 400, false},
       {"Szak12", Szak12, 3, 400, false},        {"Szak12", Szak12, 3, 400.01f, true},
@@ -128,37 +103,16 @@ TEST_F(Sc9TimeLine, FamilyWindowsExcludeTheirBounds) {
       {"Szak54L", Szak54L, 1, 1070.01f, true},  {"Szak54R", Szak54R, 1, 1479.99f, true},
       {"Szak54L", Szak54L, 1, 1350, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc9TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc9TimeLine_Run, cases);
 }
 
 TEST_F(Sc9TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false}, {100, true}, {150, true},     {150.1f, false}, {300, true},
-               {550, true},    {800, true}, {850.1f, false}, {1050, true},    {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc9TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc9TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {300, true}, {550, true},
+                     {800, true}, {850.1f, false}, {1050, true}, {1050.1f, false}});
 }
 
-class Sc9BossTest : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    FrameDelta = 1.0f / 60;
-  }
-};
+using Sc9BossTest = StageBossFixture;
 
 TEST_F(Sc9BossTest, PathWindowsOnTheirBorders) {
   const float home = static_cast<float>(FieldX(160));

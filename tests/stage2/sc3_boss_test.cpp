@@ -17,15 +17,7 @@ constexpr float kHomeX = static_cast<float>(FieldX(150));
 
 }  // namespace
 
-class Sc3BossTest : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    FrameDelta = 1.0f / 60;
-  }
-};
+using Sc3BossTest = StageBossFixture;
 
 TEST_F(Sc3BossTest, ResetParksTheBossAndKeepsItsHitMarks) {
   Sc3BossState.hitFlag = 1;

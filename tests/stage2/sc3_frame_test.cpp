@@ -8,12 +8,11 @@
 #include "game/scenes.h"
 #include "game/stage_clock.h"
 #include "player/homing_missiles.h"
-#include "player/power_item.h"
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_time_line.h"
-#include "support/family_checks.h"
-#include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
 #include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 class Sc3Frame : public StageFrameFixture {
  protected:
@@ -25,21 +24,12 @@ TEST_F(Sc3Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1060, 1110
 TEST_F(Sc3Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 TEST_F(Sc3Frame, AttackCounterRunsBelow980AndWrapsByDifficulty) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 980, 5, 5},       {1, 979.9f, 5, 6},    {1, 0, 5, 5},          {1, 2298, 2299, 2299},
       {1, 500, 2299, 0},    {2, 500, 2299, 0},    {3, 500, 2299, 2300},  {3, 500, 3708, 3709},
       {3, 500, 3709, 0},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc3BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 TEST_F(Sc3Frame, MusicStartsOnTheFirstFrameOnly) {
@@ -48,27 +38,12 @@ TEST_F(Sc3Frame, MusicStartsOnTheFirstFrameOnly) {
   EXPECT_EQ(MidiOpen, 1);
 }
 
-class Sc3TimeLine : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStagesThenNew();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-};
+using Sc3TimeLine = StageTimeLineFixture;
 
 // The families that fill their slots at once, at the borders of their
 // windows; both bounds lie outside.
 TEST_F(Sc3TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak12", Szak12, 3, 80, false},       {"Szak12", Szak12, 3, 80.01f, true},
       {"Szak12", Szak12, 3, 129.99f, true},   {"Szak12", Szak12, 3, 130, false},
       {"Szak12", Szak12, 3, 750, true},       {"Szak12", Szak12, 3, 1050, true},
@@ -84,12 +59,7 @@ TEST_F(Sc3TimeLine, FamilyWindowsExcludeTheirBounds) {
       // Szak51 comes only under ModeFlagB 1.
       {"Szak51", Szak51, 1, 300, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc3TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc3TimeLine_Run, cases);
 }
 
 TEST_F(Sc3TimeLine, ModeFlagBBringsSzak51) {
@@ -101,16 +71,9 @@ TEST_F(Sc3TimeLine, ModeFlagBBringsSzak51) {
 }
 
 TEST_F(Sc3TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {1000, true}, {1050, true}, {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc3TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc3TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {1000, true}, {1050, true},
+                     {1050.1f, false}});
 }
 
 // The missiles' launch schedules run only at Difficulty 3: with Szak6L on

@@ -4,15 +4,13 @@
 
 #include "enemies/families/families.h"
 #include "game/game_state.h"
-#include "game/resets.h"
 #include "game/scenes.h"
 #include "game/screen_layout.h"
-#include "game/stage_clock.h"
-#include "player/power_item.h"
 #include "stages/stage4/sc6_boss.h"
 #include "stages/stage4/sc6_time_line.h"
-#include "support/family_checks.h"
-#include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
+#include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 namespace {
 
@@ -21,70 +19,22 @@ constexpr float kHomeX = static_cast<float>(FieldX(210));
 
 }  // namespace
 
-// A new game in scene 6. Frames run with FrameDelta 0, so the stage clock
-// stays where a case puts it.
-class Sc6Frame : public GameFixture {
+class Sc6Frame : public StageFrameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetForNewGame();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-    Difficulty = 1;
-    SceneNumber = 6;
-    FrameDelta = 0;
-  }
-
-  // The boss with `hp`, its counter at `counter`, and one frame at `clock`.
-  static void FrameWithBoss(float clock, float hp, int counter) {
-    Game_ResetStages();
-    FrameDelta = 0;
-    Sc6BossState.hp = hp;
-    Sc6BossState.attackCounter = counter;
-    StageClock = clock;
-    Sc6Stage_Frame();
-  }
+  Sc6Frame() : StageFrameFixture(6, Sc6Stage_Frame, Sc6BossState) {}
 };
 
-TEST_F(Sc6Frame, BossPhaseRunsOnlyInsideItsWindow) {
-  struct Case {
-    float clock;
-    bool runs;
-  } cases[] = {{1300, false}, {1300.01f, true}, {11099.99f, true}, {11100, false}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc6BossState.attackCounter, c.runs ? 8 : 7) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc6Frame, BossPhaseRunsOnlyInsideItsWindow) { ExpectBossWindow(1300, 11100); }
 
-TEST_F(Sc6Frame, TimeOutTakesTheHitPointsFrom11000) {
-  struct Case {
-    float clock;
-    bool timedOut;
-  } cases[] = {{10999.99f, false}, {11000, true}, {11099.99f, true}};
-  for (const Case& c : cases) {
-    FrameWithBoss(c.clock, 500, 7);
-    EXPECT_EQ(Sc6BossState.hp == 0, c.timedOut) << "clock " << c.clock;
-  }
-}
+TEST_F(Sc6Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 11100); }
 
 // The cycle is 1770 frames at every difficulty.
 TEST_F(Sc6Frame, AttackCounterRunsBelow980AndWrapsAt1770) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 980, 5, 5},      {1, 979.9f, 5, 6},   {1, 0, 5, 5},        {1, 500, 1768, 1769},
       {1, 500, 1769, 0},   {2, 500, 1769, 0},   {3, 500, 1769, 0},   {3, 500, 1768, 1769},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc6BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 TEST_F(Sc6Frame, MusicStartsOnTheFirstFrameOnly) {
@@ -93,27 +43,12 @@ TEST_F(Sc6Frame, MusicStartsOnTheFirstFrameOnly) {
   EXPECT_EQ(MidiOpen, 1);
 }
 
-class Sc6TimeLine : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStagesThenNew();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-};
+using Sc6TimeLine = StageTimeLineFixture;
 
 // The families that fill their slots at once, at the borders of their
 // windows; both bounds lie outside.
 TEST_F(Sc6TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak10", Szak10, 3, 30, false},         {"Szak10", Szak10, 3, 30.01f, true},
       {"Szak10", Szak10, 3, 199.99f, true},     {"Szak10", Szak10, 3, 200, false},
       {"Szak21A", Szak21A, 3, 100.01f, true},   {"Szak21A", Szak21A, 3, 300, false},
@@ -137,48 +72,20 @@ TEST_F(Sc6TimeLine, FamilyWindowsExcludeTheirBounds) {
       {"Szak6A", Szak6A, 3, 650, false},        {"Szak6B", Szak6B, 3, 850, false},
       {"Szak6C", Szak6C, 3, 1050, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc6TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc6TimeLine_Run, cases);
 }
 
 TEST_F(Sc6TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false},  {100, true},  {150, true},     {150.1f, false}, {300, true},  {350, true},
-               {500, true},     {550, true},  {799.9f, false}, {800, true},     {850, true},  {900, false},
-               {1000, true},    {1050, true}, {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc6TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc6TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {300, true}, {350, true},
+                     {500, true}, {550, true}, {799.9f, false}, {800, true}, {850, true}, {900, false},
+                     {1000, true}, {1050, true}, {1050.1f, false}});
 }
 
-class Sc6BossTest : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    FrameDelta = 1.0f / 60;
-  }
-};
+using Sc6BossTest = StageBossFixture;
 
 TEST_F(Sc6BossTest, PathWindowsOnTheirBorders) {
-  // FrameDelta 1/60: each call adds 1/6 to the path clock first.
-  constexpr float step = 10.0f / 60;
-  struct Case {
-    const char* what;
-    float timerAfter;  // the path clock once the call has added its step
-    float xBefore, yBefore;
-    float expectX, expectY, expectTimer;
-  } cases[] = {
+  const BossPathCase cases[] = {
       {"60 is still a gap", 60, 7, 8, 7, 8, 60},
       {"just past 60 the boss waits above the field", 60.1f, 7, 8, kHomeX, -460, 60.1f},
       {"90.5 is a gap before the descent", 90.5f, 7, 8, 7, 8, 90.5f},
@@ -194,15 +101,7 @@ TEST_F(Sc6BossTest, PathWindowsOnTheirBorders) {
       {"240 goes up and right", 240, 300, 10, 300 + 100.0f / 60, 10 - 50.0f / 60, 240},
       {"241 loops to 151, inside the hold", 241, 300, 10, 300, 10, 151},
   };
-  for (const Case& c : cases) {
-    Sc6BossState.pathTimer = c.timerAfter - step;
-    Sc6BossState.x = c.xBefore;
-    Sc6BossState.y = c.yBefore;
-    Boss_Move(Sc6Boss);
-    EXPECT_NEAR(Sc6BossState.x, c.expectX, 1e-3) << c.what;
-    EXPECT_NEAR(Sc6BossState.y, c.expectY, 1e-3) << c.what;
-    EXPECT_NEAR(Sc6BossState.pathTimer, c.expectTimer, 1e-3) << c.what;
-  }
+  ExpectBossPath(Sc6Boss, cases);
   // After the loop the next call finds the boss in the hold, at home.
   Sc6BossState.x = 300;
   Boss_Move(Sc6Boss);

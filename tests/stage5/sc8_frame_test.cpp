@@ -10,13 +10,12 @@
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
 #include "player/player_state.h"
-#include "player/power_item.h"
 #include "stages/stage5/sc8_boss.h"
 #include "stages/stage5/sc8_boss_sets.h"
 #include "stages/stage5/sc8_time_line.h"
-#include "support/family_checks.h"
-#include "support/game_fixture.h"
+#include "support/power_item_window_checks.h"
 #include "support/stage_frame_fixture.h"
+#include "support/stage_time_line_checks.h"
 
 class Sc8Frame : public StageFrameFixture {
  protected:
@@ -30,21 +29,12 @@ TEST_F(Sc8Frame, TimeOutTakesTheHitPointsFrom11000) { ExpectTimeOutFrom(11000, 1
 // The cycle is 3000 at Difficulty 1 and 4390 at 2 and 3; the counter runs
 // only while 0 < hp < 1480.
 TEST_F(Sc8Frame, AttackCounterRunsBelow1480AndWrapsByDifficulty) {
-  struct Case {
-    int difficulty;
-    float hp;
-    int before, after;
-  } cases[] = {
+  const AttackCounterCase cases[] = {
       {1, 1480, 5, 5},      {1, 1479.9f, 5, 6},   {1, 0, 5, 5},         {1, 500, 2998, 2999},
       {1, 500, 2999, 0},    {2, 500, 2999, 3000}, {3, 500, 2999, 3000}, {2, 500, 4388, 4389},
       {2, 500, 4389, 0},    {3, 500, 4388, 4389}, {3, 500, 4389, 0},
   };
-  for (const Case& c : cases) {
-    Difficulty = c.difficulty;
-    FrameWithBoss(2000, c.hp, c.before);
-    EXPECT_EQ(Sc8BossState.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
-                                                   << c.before;
-  }
+  ExpectAttackCounter(cases);
 }
 
 // The ring and arm spawners run on the windows' bounds and not one frame
@@ -112,27 +102,12 @@ TEST_F(Sc8Frame, MusicStartsOnTheFirstFrameOnly) {
   EXPECT_EQ(MidiOpen, 1);
 }
 
-class Sc8TimeLine : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStagesThenNew();
-    ModeFlagA = 1;
-    ModeFlagB = 0;
-  }
-};
+using Sc8TimeLine = StageTimeLineFixture;
 
 // The families that fill a slot at once, at the borders of their windows;
 // both bounds lie outside, and a second window repeats the first.
 TEST_F(Sc8TimeLine, FamilyWindowsExcludeTheirBounds) {
-  struct Case {
-    const char* family;
-    const EnemyRecord* table;
-    int slots;
-    float clock;
-    bool spawns;
-  } cases[] = {
+  const FamilyWindowCase cases[] = {
       {"Szak10", Szak10, 3, 100, false},       {"Szak10", Szak10, 3, 100.01f, true},
       {"Szak10", Szak10, 3, 199.99f, true},    {"Szak10", Szak10, 3, 200, false},
       {"Szak9", Szak9, 3, 200, false},         {"Szak9", Szak9, 3, 200.01f, true},
@@ -148,37 +123,16 @@ TEST_F(Sc8TimeLine, FamilyWindowsExcludeTheirBounds) {
       {"Szak54R", Szak54R, 1, 750, false},     {"Szak53L", Szak53L, 1, 600.01f, true},
       {"Szak53R", Szak53R, 1, 809.99f, true},  {"Szak53L", Szak53L, 1, 700, false},
   };
-  for (const Case& c : cases) {
-    Families_ParkAll();
-    StageClock = c.clock;
-    Sc8TimeLine_Run();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
-  }
+  ExpectFamilyWindows(Sc8TimeLine_Run, cases);
 }
 
 TEST_F(Sc8TimeLine, PowerItemWindowsIncludeTheirBounds) {
-  struct Case {
-    float clock;
-    bool spawns;
-  } cases[] = {{99.9f, false}, {100, true}, {150, true},  {150.1f, false}, {300, true},
-               {550, true},    {800, true}, {850.1f, false}, {1050, true}, {1050.1f, false}};
-  for (const Case& c : cases) {
-    PowerItem_Park();
-    StageClock = c.clock;
-    Sc8TimeLine_PowerItems();
-    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-  }
+  ExpectPowerItemAt(Sc8TimeLine_PowerItems,
+                    {{99.9f, false}, {100, true}, {150, true}, {150.1f, false}, {300, true}, {550, true},
+                     {800, true}, {850.1f, false}, {1050, true}, {1050.1f, false}});
 }
 
-class Sc8BossTest : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    FrameDelta = 1.0f / 60;
-  }
-};
+using Sc8BossTest = StageBossFixture;
 
 TEST_F(Sc8BossTest, PathWindowsOnTheirBorders) {
   const float home = static_cast<float>(FieldX(170));

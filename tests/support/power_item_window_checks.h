@@ -9,23 +9,32 @@
 #include "player/power_item.h"
 #include "stages/common/stage_road.h"
 
+// Whether one run of the power-item windows at `clock` offers the item.
+struct PowerItemAt {
+  float clock;
+  bool spawns;
+};
+
+inline void ExpectPowerItemAt(void (*powerItemWindows)(), std::initializer_list<PowerItemAt> cases) {
+  for (const PowerItemAt& c : cases) {
+    PowerItem_Park();
+    StageClock = c.clock;
+    powerItemWindows();
+    EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
+  }
+}
+
 struct PowerItemWindowBounds {
   float lo, hi;
 };
 
 inline void ExpectPowerItemWindows(const StageDef& stage, std::initializer_list<PowerItemWindowBounds> windows) {
-  struct Case {
-    float clock;
-    bool spawns;
-  };
   for (const PowerItemWindowBounds& w : windows) {
     SCOPED_TRACE(::testing::Message() << "window " << w.lo << " to " << w.hi);
-    for (const Case& c : {Case{w.lo - 0.01f, false}, Case{w.lo, true}, Case{(w.lo + w.hi) / 2, true},
-                          Case{w.hi, true}, Case{w.hi + 0.01f, false}}) {
-      PowerItem_Park();
-      StageClock = c.clock;
-      stage.powerItemWindows();
-      EXPECT_EQ(PowerItem.active, c.spawns ? 1 : 0) << "clock " << c.clock;
-    }
+    ExpectPowerItemAt(stage.powerItemWindows, {{w.lo - 0.01f, false},
+                                               {w.lo, true},
+                                               {(w.lo + w.hi) / 2, true},
+                                               {w.hi, true},
+                                               {w.hi + 0.01f, false}});
   }
 }

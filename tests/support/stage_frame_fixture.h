@@ -11,6 +11,13 @@
 #include "stages/common/boss_template.h"
 #include "support/game_fixture.h"
 
+// One frame at clock 2000, inside every boss window, from a counter value.
+struct AttackCounterCase {
+  int difficulty;
+  float hp;
+  int before, after;
+};
+
 class StageFrameFixture : public GameFixture {
  protected:
   StageFrameFixture(int scene, void (*frame)(), BossState& boss) : scene_(scene), frame_(frame), boss_(boss) {}
@@ -60,6 +67,16 @@ class StageFrameFixture : public GameFixture {
     }
   }
 
+  template <int N>
+  void ExpectAttackCounter(const AttackCounterCase (&cases)[N]) {
+    for (const AttackCounterCase& c : cases) {
+      Difficulty = c.difficulty;
+      FrameWithBoss(2000, c.hp, c.before);
+      EXPECT_EQ(boss_.attackCounter, c.after) << "difficulty " << c.difficulty << " hp " << c.hp << " from "
+                                              << c.before;
+    }
+  }
+
   void Frame() { frame_(); }
   BossState& Boss() { return boss_; }
 
@@ -67,6 +84,18 @@ class StageFrameFixture : public GameFixture {
   int scene_;
   void (*frame_)();
   BossState& boss_;
+};
+
+// A started game with the stages reset and FrameDelta 1/60, for a boss's
+// own parts: its path, reset, pictures and defeat.
+class StageBossFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+    Game_ResetStages();
+    FrameDelta = 1.0f / 60;
+  }
 };
 
 // One call of a boss's move at FrameDelta 1/60, which adds 1/6 to the path
