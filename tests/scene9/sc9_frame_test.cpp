@@ -136,15 +136,7 @@ TEST_F(Sc9BossTest, PathWindowsOnTheirBorders) {
 // The hit points reach 0 and the defeat runs: at 70 nothing yet, past it
 // the resets and the 60-step dissolve to the ending.
 TEST_F(Sc9BossTest, DefeatEndsInTheSixtyStepDissolveToTheEnding) {
-  SceneNumber = 9;
-  Sc9BossState.hp = 0;
-  Sc9BossState.defeatTimer = 70 - 10.0f / 60;
-  Boss_Defeat(Sc9Boss);
-  EXPECT_EQ(SceneNumber, 9) << "70 itself does not end the stage";
-  Boss_Defeat(Sc9Boss);
-  EXPECT_EQ(SceneNumber, 10);
+  ExpectDefeatHandsOver(Sc9Boss, {.scene = 9, .nextScene = 10, .steps = 60, .fullHp = 1220});
   EXPECT_EQ(PreviousScene, 0);
-  EXPECT_EQ(ScreenTransition.steps, 60);
-  EXPECT_EQ(Sc9BossState.hp, 1220) << "the resets ran";
   EXPECT_EQ(Sc9BossState.x, -500);
 }

@@ -161,13 +161,5 @@ TEST_F(Sc3BossTest, BlastsMoveToRandomPlacesOverTheBoss) {
 }
 
 TEST_F(Sc3BossTest, DefeatEndsInTheSixtyStepDissolveToSceneFive) {
-  SceneNumber = 3;
-  Sc3BossState.hp = 0;
-  Sc3BossState.defeatTimer = 70 - 10.0f / 60;
-  Boss_Defeat(Sc3Boss);
-  EXPECT_EQ(SceneNumber, 3) << "70 itself does not end the stage";
-  Boss_Defeat(Sc3Boss);
-  EXPECT_EQ(SceneNumber, 5);
-  EXPECT_EQ(ScreenTransition.steps, 60);
-  EXPECT_EQ(Sc3BossState.hp, 1000) << "the resets ran";
+  ExpectDefeatHandsOver(Sc3Boss, {.scene = 3, .nextScene = 5, .steps = 60, .fullHp = 1000});
 }

@@ -161,13 +161,5 @@ TEST_F(Sc8BossTest, PathWindowsOnTheirBorders) {
 }
 
 TEST_F(Sc8BossTest, DefeatEndsInTheThirtyStepDissolveToTheEnding) {
-  SceneNumber = 8;
-  Sc8BossState.hp = 0;
-  Sc8BossState.defeatTimer = 70 - 10.0f / 60;
-  Boss_Defeat(Sc8Boss);
-  EXPECT_EQ(SceneNumber, 8) << "70 itself does not end the stage";
-  Boss_Defeat(Sc8Boss);
-  EXPECT_EQ(SceneNumber, 10);
-  EXPECT_EQ(ScreenTransition.steps, 30);
-  EXPECT_EQ(Sc8BossState.hp, 1500) << "the resets ran";
+  ExpectDefeatHandsOver(Sc8Boss, {.scene = 8, .nextScene = 10, .steps = 30, .fullHp = 1500});
 }

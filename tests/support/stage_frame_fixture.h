@@ -98,6 +98,28 @@ class StageBossFixture : public GameFixture {
   }
 };
 
+// The stage a defeated boss ends and the one it hands over to, with the
+// dissolve's steps and the hit points the stage reset gives back.
+struct DefeatHandOver {
+  int scene, nextScene;
+  int steps;
+  float fullHp;
+};
+
+// The defeat timer gains 10 x FrameDelta a call: at 70 nothing yet, past it
+// the resets and the dissolve to the next scene.
+inline void ExpectDefeatHandsOver(const BossDef& boss, const DefeatHandOver& to) {
+  SceneNumber = to.scene;
+  boss.state->hp = 0;
+  boss.state->defeatTimer = 70 - 10.0f / 60;
+  Boss_Defeat(boss);
+  EXPECT_EQ(SceneNumber, to.scene) << "70 itself does not end the stage";
+  Boss_Defeat(boss);
+  EXPECT_EQ(SceneNumber, to.nextScene);
+  EXPECT_EQ(ScreenTransition.steps, to.steps);
+  EXPECT_EQ(boss.state->hp, to.fullHp) << "the resets ran";
+}
+
 // One call of a boss's move at FrameDelta 1/60, which adds 1/6 to the path
 // clock first.
 struct BossPathCase {
