@@ -290,3 +290,45 @@ TEST(ZvScriptSceneNine, HandsOverToTheEndingAndTheTitle) {
     EXPECT_EQ(scenes, (std::vector<int>{1, 9, 10, 1})) << "difficulty " << c.difficulty << "\n" << r.log;
   }
 }
+
+// R replays the first stage from the title, either with the buffer a fresh
+// program holds or with the path of a game just played and left with T: the
+// stage starts as a new game, runs on its replayed path until its boss's
+// time-out and hands over to the second stage, with no message box.
+class ZvScriptReplay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZvScriptReplay, ReachesTheSecondStage) {
+  struct Case {
+    const char* how;
+    const char* beforeR;
+    std::vector<int> scenes;
+  } cases[] = {
+      {"from a fresh program's title", "wait 0.5\n", {1, 2, 3}},
+      {"after a recorded game and T",
+       "wait 0.5\nkey RETURN\nwait 1\nkey O\nkey F1\nwait 1\ndown Z\ndown LEFT\nwait 1\nup LEFT\nwait 20\n"
+       "up Z\nkey T\nwait 0.5\n",
+       {1, 11, 2, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WriteScoreFile("500");
+    // The boss times out some 504 seconds into the stage.
+    const ScriptResult r =
+        RunZvScript(std::string(c.beforeR) + "key R\nwait 0.5\nstatus\nwait 520\nstatus\n", GetParam());
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+    EXPECT_EQ(SceneChanges(r.log), c.scenes) << r.log;
+    ASSERT_EQ(r.statuses.size(), 2u) << r.log;
+    const Status& start = r.statuses[0];
+    EXPECT_EQ(start.scene, 2);
+    EXPECT_EQ(start.score, 0) << "a new game's score";
+    EXPECT_EQ(start.lives, 999);
+    EXPECT_EQ(start.bombs, 5);
+    EXPECT_EQ(r.statuses[1].scene, 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptReplay, ::testing::Values("zv-script", "zv-script640"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param[9] == '6' ? "Layout640" : "Layout800");
+                         });
