@@ -1,7 +1,8 @@
-// The bosses' bullet sets that no attack schedule launches: spawned here by
-// their own spawn operations with their boss placed in the field, then moved
-// and drawn frame by frame as a stage frame would. Each launches its first
-// group at its muzzles, flies its way and is freed where its bound lies.
+// The bullet sets that nothing in play launches: the bosses' sets that no
+// attack schedule spawns, and the block of the one enemy no stage runs.
+// Spawned here by their own operations with their owner placed in the field,
+// then moved and drawn frame by frame as a stage frame would, each launches
+// its first group at its muzzles, flies its way and is freed at its bound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "enemies/bullets/formation_drop_sets.h"
 #include "enemies/bullets/shot_record.h"
+#include "enemies/families/families.h"
 #include "engine/qz_draw.h"
 #include "game/resets.h"
 #include "game/screen_layout.h"
@@ -30,8 +33,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFrame = 1.0f / 60;
-// The boss's top-left corner, in the field, for every set.
-constexpr float kBossX = FieldX(180), kBossY = 0;
+// The owner's top-left corner, in the field, for every set.
+constexpr float kOwnerX = FieldX(180), kOwnerY = 0;
 constexpr float kOpen = 1e9f;
 
 using Step = void (*)();
@@ -39,6 +42,14 @@ using Step = void (*)();
 struct Point {
   float x, y;
 };
+
+// Where a set reads its owner's top-left corner.
+struct Owner {
+  float* x;
+  float* y;
+};
+Owner OwnerOf(BossState& boss) { return {&boss.x, &boss.y}; }
+Owner OwnerOf(EnemyRecord& enemy) { return {&enemy.x, &enemy.y}; }
 
 // Where a freed shot goes: parked below the field, or left where it stopped.
 enum class Freed { Parked, WhereItStopped };
@@ -56,15 +67,16 @@ struct UnlaunchedSet {
   ShotRecord* shots;         // one of shots and aimed is set
   AimedShotRecord* aimed;
   int count;
-  BossState* boss;
+  Owner owner;
   int spawnsToFirstLaunch;   // the spawn call after the reset that launches
-  std::vector<Point> muzzles;        // the first group's records, from the boss's corner
+  std::vector<Point> muzzles;        // the first group's records, from the owner's corner
   std::vector<Point> velocities;     // the same records, pixels per second
-  float shipFromBossX;       // the ship's x from the boss's corner, aimed sets straight below
+  float shipFromOwnerX;      // the ship's x from the owner's corner, aimed sets straight below
   FreeBound bound;
   Freed freed;
   bool freedWithRecordZero;  // the whole group goes when record 0 passes the bound
   int size = 20;             // the shot picture's side
+  bool driftPerFallingShot = false;  // vx is a drift applied once for each shot still falling
 };
 
 struct Shot {
@@ -114,23 +126,23 @@ const FreeBound kBelowOnly{-kOpen, -kOpen, kOpen, kBottom};
 UnlaunchedSet Ring(const char* name, Step spawn, Step move, Step draw, AimedShotRecord* records, BossState* boss,
                    int firstTick, float muzzleX) {
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = nullptr, .aimed = records,
-          .count = 72, .boss = boss, .spawnsToFirstLaunch = firstTick, .muzzles = Repeat({muzzleX, 130}, 12),
-          .velocities = RingOfTwelve(140), .shipFromBossX = muzzleX - 20, .bound = kRingBound,
+          .count = 72, .owner = OwnerOf(*boss), .spawnsToFirstLaunch = firstTick, .muzzles = Repeat({muzzleX, 130}, 12),
+          .velocities = RingOfTwelve(140), .shipFromOwnerX = muzzleX - 20, .bound = kRingBound,
           .freed = Freed::Parked, .freedWithRecordZero = false};
 }
 
 UnlaunchedSet Line(const char* name, Step spawn, Step move, Step draw, AimedShotRecord* records, float muzzleX,
                    int turnSteps) {
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = nullptr, .aimed = records,
-          .count = 5, .boss = &Sc5BossState, .spawnsToFirstLaunch = 1, .muzzles = Repeat({muzzleX, 100}, 5),
-          .velocities = TurnedLine(turnSteps), .shipFromBossX = muzzleX - 15, .bound = kLineBound,
+          .count = 5, .owner = OwnerOf(Sc5BossState), .spawnsToFirstLaunch = 1, .muzzles = Repeat({muzzleX, 100}, 5),
+          .velocities = TurnedLine(turnSteps), .shipFromOwnerX = muzzleX - 15, .bound = kLineBound,
           .freed = Freed::WhereItStopped, .freedWithRecordZero = true, .size = 30};
 }
 
 UnlaunchedSet VRow(const char* name, Step spawn, Step move, Step draw, ShotRecord* records, float muzzleX) {
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = records, .aimed = nullptr,
-          .count = 50, .boss = &Sc5BossState, .spawnsToFirstLaunch = 10, .muzzles = VRowMuzzles(muzzleX),
-          .velocities = kVRowVelocities, .shipFromBossX = -150, .bound = kBelowOnly, .freed = Freed::Parked,
+          .count = 50, .owner = OwnerOf(Sc5BossState), .spawnsToFirstLaunch = 10, .muzzles = VRowMuzzles(muzzleX),
+          .velocities = kVRowVelocities, .shipFromOwnerX = -150, .bound = kBelowOnly, .freed = Freed::Parked,
           .freedWithRecordZero = false};
 }
 
@@ -138,8 +150,8 @@ UnlaunchedSet SplitDrop(const char* name, Step spawn, Step move, Step draw, Shot
                         std::vector<Point> velocities) {
   const int n = static_cast<int>(velocities.size());
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = records, .aimed = nullptr,
-          .count = n, .boss = &Sc8BossState, .spawnsToFirstLaunch = 1, .muzzles = Repeat(muzzle, n),
-          .velocities = std::move(velocities), .shipFromBossX = -150, .bound = kBelowOnly,
+          .count = n, .owner = OwnerOf(Sc8BossState), .spawnsToFirstLaunch = 1, .muzzles = Repeat(muzzle, n),
+          .velocities = std::move(velocities), .shipFromOwnerX = -150, .bound = kBelowOnly,
           .freed = Freed::Parked, .freedWithRecordZero = false, .size = 16};
 }
 
@@ -170,6 +182,14 @@ const std::vector<UnlaunchedSet>& UnlaunchedSets() {
       SplitDrop(ZV_OPS(Sc8Val12E), {142, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
       SplitDrop(ZV_OPS(Sc8Val12F), {302, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
       SplitDrop(ZV_OPS(Sc8Val12G), {222, 200}, {{-28, 110}, {28, 110}, {-80, 110}, {80, 110}}),
+      // Its owner sinks in steps and drops the block at each stop, but no
+      // stage runs that enemy. The top shots of the two columns close in.
+      {.name = "Szak60Val201", .spawn = Szak60Val201_Fire, .move = Szak60Val201_Move,
+       .draw = Szak60Val201_Draw, .shots = Szak60Val201, .aimed = nullptr, .count = 6,
+       .owner = OwnerOf(Szak60[0]), .spawnsToFirstLaunch = 1,
+       .muzzles = {{240, 60}, {240, 105}, {240, 120}, {40, 120}, {40, 105}, {40, 60}},
+       .velocities = {{-28, 180}, {-14, 180}, {0, 180}, {0, 180}, {14, 180}, {28, 180}}, .shipFromOwnerX = -150,
+       .bound = kBelowOnly, .freed = Freed::Parked, .freedWithRecordZero = false, .driftPerFallingShot = true},
   };
   return sets;
 }
@@ -188,14 +208,14 @@ class UnlaunchedSetsTest : public GameFixture {
     GameFixture::TearDown();
   }
 
-  // A new game as the title starts it, the boss at its place in the field
+  // A new game as the title starts it, the owner at its place in the field
   // and the ship where the set's row puts it.
   static void PrepareFor(const UnlaunchedSet& s) {
     Game_ResetForNewGame();
     BombActive = 0;
-    s.boss->x = kBossX;
-    s.boss->y = kBossY;
-    PlayerX = kBossX + s.shipFromBossX;
+    *s.owner.x = kOwnerX;
+    *s.owner.y = kOwnerY;
+    PlayerX = kOwnerX + s.shipFromOwnerX;
     PlayerY = 500;
     FrameDelta = kFrame;
   }
@@ -224,8 +244,8 @@ TEST_F(UnlaunchedSetsTest, EachLaunchesAtItsMuzzlesFliesItsWayAndIsFreedAtItsBou
         continue;
       }
       EXPECT_TRUE(shot.active) << "record " << i;
-      EXPECT_EQ(shot.at.x, kBossX + s.muzzles[i].x) << "record " << i;
-      EXPECT_EQ(shot.at.y, kBossY + s.muzzles[i].y) << "record " << i;
+      EXPECT_EQ(shot.at.x, kOwnerX + s.muzzles[i].x) << "record " << i;
+      EXPECT_EQ(shot.at.y, kOwnerY + s.muzzles[i].y) << "record " << i;
     }
 
     // Flight: every frame each flying shot moves by its velocity; it stays
@@ -236,8 +256,12 @@ TEST_F(UnlaunchedSetsTest, EachLaunchesAtItsMuzzlesFliesItsWayAndIsFreedAtItsBou
     for (int frame = 0; frame < 1200 && std::count(freedAt.begin(), freedAt.end(), -1) > 0; ++frame) {
       std::vector<Shot> before;
       for (int i = 0; i < group; ++i) before.push_back(ShotOf(s, i));
+      const float falling = static_cast<float>(
+          std::count_if(before.begin(), before.end(), [](const Shot& shot) { return shot.active; }));
+      const float drift = s.driftPerFallingShot ? falling : 1.0f;
       auto expected = [&](int i) {
-        return Point{before[i].at.x + s.velocities[i].x * kFrame, before[i].at.y + s.velocities[i].y * kFrame};
+        return Point{before[i].at.x + drift * s.velocities[i].x * kFrame,
+                     before[i].at.y + s.velocities[i].y * kFrame};
       };
       s.move();
       qzDraw::Clear();
@@ -261,9 +285,9 @@ TEST_F(UnlaunchedSetsTest, EachLaunchesAtItsMuzzlesFliesItsWayAndIsFreedAtItsBou
         freedAt[i] = frame;
         EXPECT_TRUE(s.bound.Beyond(deciding)) << "freed before its bound";
         if (s.freed == Freed::Parked) {
-          // A split drop's later passes of the frame still drift the
-          // parked record sideways.
-          EXPECT_NEAR(now.at.x, -500.0f, 1.0f);
+          // The drift of the frame's later passes still moves the parked
+          // record sideways.
+          EXPECT_NEAR(now.at.x, -500.0f, 3.0f);
           EXPECT_EQ(now.at.y, 2550.0f);
         } else {
           EXPECT_NEAR(now.at.x, expected(i).x, 0.01f) << "left where it stopped";
