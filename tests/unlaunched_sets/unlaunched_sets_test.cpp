@@ -19,6 +19,8 @@
 #include "game/screen_layout.h"
 #include "player/player_state.h"
 #include "stages/common/boss_state.h"
+#include "stages/stage1/sc2_boss.h"
+#include "stages/stage1/sc2_boss_sets.h"
 #include "stages/scene4/sc4_boss.h"
 #include "stages/scene4/sc4_boss_sets.h"
 #include "stages/stage3/sc5_boss.h"
@@ -112,10 +114,15 @@ std::vector<Point> TurnedLine(int steps) {
   return v;
 }
 
-// A V of five columns, each at its height under the muzzle x, drifting
-// apart at 100 and 50 pixels a second and sliding right at 30 as they fall.
-std::vector<Point> VRowMuzzles(float x) { return {{x, 30}, {x, 53}, {x, 60}, {x, 53}, {x, 30}}; }
-const std::vector<Point> kVRowVelocities = {{-70, 250}, {-20, 250}, {30, 250}, {80, 250}, {130, 250}};
+// A V of five columns under the muzzle x, the middle one 30 below the outer
+// ones, drifting apart at 100 and 50 pixels a second and sliding right at
+// `slide` as they fall.
+std::vector<Point> VRowMuzzles(float x, float top) {
+  return {{x, top}, {x, top + 23}, {x, top + 30}, {x, top + 23}, {x, top}};
+}
+std::vector<Point> VRowVelocities(float slide, float fall) {
+  return {{slide - 100, fall}, {slide - 50, fall}, {slide, fall}, {slide + 50, fall}, {slide + 100, fall}};
+}
 
 const float kRight = static_cast<float>(ScreenLayout.screenWidth);
 const float kBottom = static_cast<float>(ScreenLayout.screenHeight);
@@ -123,10 +130,10 @@ const FreeBound kRingBound{-20, -20, kRight, kBottom};
 const FreeBound kLineBound{-30, -30, kRight, kBottom};
 const FreeBound kBelowOnly{-kOpen, -kOpen, kOpen, kBottom};
 
-UnlaunchedSet Ring(const char* name, Step spawn, Step move, Step draw, AimedShotRecord* records, BossState* boss,
+UnlaunchedSet Ring(const char* name, Step spawn, Step move, Step draw, AimedShotRecord* records, BossState& boss,
                    int firstTick, float muzzleX) {
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = nullptr, .aimed = records,
-          .count = 72, .owner = OwnerOf(*boss), .spawnsToFirstLaunch = firstTick, .muzzles = Repeat({muzzleX, 130}, 12),
+          .count = 72, .owner = OwnerOf(boss), .spawnsToFirstLaunch = firstTick, .muzzles = Repeat({muzzleX, 130}, 12),
           .velocities = RingOfTwelve(140), .shipFromOwnerX = muzzleX - 20, .bound = kRingBound,
           .freed = Freed::Parked, .freedWithRecordZero = false};
 }
@@ -139,18 +146,24 @@ UnlaunchedSet Line(const char* name, Step spawn, Step move, Step draw, AimedShot
           .freed = Freed::WhereItStopped, .freedWithRecordZero = true, .size = 30};
 }
 
-UnlaunchedSet VRow(const char* name, Step spawn, Step move, Step draw, ShotRecord* records, float muzzleX) {
+struct VRowShape {
+  int firstTick;
+  float muzzleX, top, slide, fall;
+};
+
+UnlaunchedSet VRow(const char* name, Step spawn, Step move, Step draw, ShotRecord* records, BossState& boss,
+                   VRowShape v) {
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = records, .aimed = nullptr,
-          .count = 50, .owner = OwnerOf(Sc5BossState), .spawnsToFirstLaunch = 10, .muzzles = VRowMuzzles(muzzleX),
-          .velocities = kVRowVelocities, .shipFromOwnerX = -150, .bound = kBelowOnly, .freed = Freed::Parked,
-          .freedWithRecordZero = false};
+          .count = 50, .owner = OwnerOf(boss), .spawnsToFirstLaunch = v.firstTick,
+          .muzzles = VRowMuzzles(v.muzzleX, v.top), .velocities = VRowVelocities(v.slide, v.fall),
+          .shipFromOwnerX = -150, .bound = kBelowOnly, .freed = Freed::Parked, .freedWithRecordZero = false};
 }
 
-UnlaunchedSet SplitDrop(const char* name, Step spawn, Step move, Step draw, ShotRecord* records, Point muzzle,
-                        std::vector<Point> velocities) {
+UnlaunchedSet SplitDrop(const char* name, Step spawn, Step move, Step draw, ShotRecord* records, BossState& boss,
+                        Point muzzle, std::vector<Point> velocities) {
   const int n = static_cast<int>(velocities.size());
   return {.name = name, .spawn = spawn, .move = move, .draw = draw, .shots = records, .aimed = nullptr,
-          .count = n, .owner = OwnerOf(Sc8BossState), .spawnsToFirstLaunch = 1, .muzzles = Repeat(muzzle, n),
+          .count = n, .owner = OwnerOf(boss), .spawnsToFirstLaunch = 1, .muzzles = Repeat(muzzle, n),
           .velocities = std::move(velocities), .shipFromOwnerX = -150, .bound = kBelowOnly,
           .freed = Freed::Parked, .freedWithRecordZero = false, .size = 16};
 }
@@ -159,12 +172,17 @@ UnlaunchedSet SplitDrop(const char* name, Step spawn, Step move, Step draw, Shot
 
 const std::vector<UnlaunchedSet>& UnlaunchedSets() {
   static const std::vector<UnlaunchedSet> sets = {
-      Ring(ZV_OPS(Sc4Val20241A), &Sc4BossState, 20, 110),
-      Ring(ZV_OPS(Sc4Val20241B), &Sc4BossState, 20, 310),
-      Ring(ZV_OPS(Sc5Val20241A), &Sc5BossState, 30, 110),
-      Ring(ZV_OPS(Sc5Val20241B), &Sc5BossState, 30, 310),
-      VRow(ZV_OPS(Sc5Val20241E), 180),
-      VRow(ZV_OPS(Sc5Val20241F), 240),
+      VRow(ZV_OPS(Sc2Vall20G), Sc2BossState, {.firstTick = 30, .muzzleX = 150, .top = 90, .slide = 0, .fall = 130}),
+      VRow(ZV_OPS(Sc2Vall20H), Sc2BossState, {.firstTick = 30, .muzzleX = 270, .top = 90, .slide = 0, .fall = 130}),
+      SplitDrop(ZV_OPS(Sc2Val12A), Sc2BossState, {212, 200}, {{-60, 190}, {60, 190}}),
+      SplitDrop(ZV_OPS(Sc2Val12B), Sc2BossState, {212, 200}, {{-69, 220}, {0, 220}, {69, 220}}),
+      SplitDrop(ZV_OPS(Sc2Val12C), Sc2BossState, {212, 200}, {{-28, 260}, {28, 260}, {-80, 260}, {80, 260}}),
+      Ring(ZV_OPS(Sc4Val20241A), Sc4BossState, 20, 110),
+      Ring(ZV_OPS(Sc4Val20241B), Sc4BossState, 20, 310),
+      Ring(ZV_OPS(Sc5Val20241A), Sc5BossState, 30, 110),
+      Ring(ZV_OPS(Sc5Val20241B), Sc5BossState, 30, 310),
+      VRow(ZV_OPS(Sc5Val20241E), Sc5BossState, {.firstTick = 10, .muzzleX = 180, .top = 30, .slide = 30, .fall = 250}),
+      VRow(ZV_OPS(Sc5Val20241F), Sc5BossState, {.firstTick = 10, .muzzleX = 240, .top = 30, .slide = 30, .fall = 250}),
       Line(ZV_OPS(Sc5Vall3011A), 85, +5),
       Line(ZV_OPS(Sc5Vall3011B), 85, +4),
       Line(ZV_OPS(Sc5Vall3011J), 85, -4),
@@ -175,13 +193,13 @@ const std::vector<UnlaunchedSet>& UnlaunchedSets() {
       Line(ZV_OPS(Sc5Vall3011V), 325, +4),
       Line(ZV_OPS(Sc5Vall3011W), 325, +5),
       Line(ZV_OPS(Sc5Vall3011X), 325, +6),
-      SplitDrop(ZV_OPS(Sc8Val12A), {222, 200}, {{-30, 140}, {30, 140}}),
-      SplitDrop(ZV_OPS(Sc8Val12B), {222, 200}, {{-39, 120}, {0, 120}, {39, 120}}),
-      SplitDrop(ZV_OPS(Sc8Val12C), {172, 150}, {{-39, 120}, {0, 120}, {39, 120}}),
-      SplitDrop(ZV_OPS(Sc8Val12D), {272, 150}, {{-39, 120}, {0, 120}, {39, 120}}),
-      SplitDrop(ZV_OPS(Sc8Val12E), {142, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
-      SplitDrop(ZV_OPS(Sc8Val12F), {302, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
-      SplitDrop(ZV_OPS(Sc8Val12G), {222, 200}, {{-28, 110}, {28, 110}, {-80, 110}, {80, 110}}),
+      SplitDrop(ZV_OPS(Sc8Val12A), Sc8BossState, {222, 200}, {{-30, 140}, {30, 140}}),
+      SplitDrop(ZV_OPS(Sc8Val12B), Sc8BossState, {222, 200}, {{-39, 120}, {0, 120}, {39, 120}}),
+      SplitDrop(ZV_OPS(Sc8Val12C), Sc8BossState, {172, 150}, {{-39, 120}, {0, 120}, {39, 120}}),
+      SplitDrop(ZV_OPS(Sc8Val12D), Sc8BossState, {272, 150}, {{-39, 120}, {0, 120}, {39, 120}}),
+      SplitDrop(ZV_OPS(Sc8Val12E), Sc8BossState, {142, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
+      SplitDrop(ZV_OPS(Sc8Val12F), Sc8BossState, {302, 110}, {{-39, 120}, {0, 120}, {39, 120}}),
+      SplitDrop(ZV_OPS(Sc8Val12G), Sc8BossState, {222, 200}, {{-28, 110}, {28, 110}, {-80, 110}, {80, 110}}),
       // Its owner sinks in steps and drops the block at each stop, but no
       // stage runs that enemy. The top shots of the two columns close in.
       {.name = "Szak60Val201", .spawn = Szak60Val201_Fire, .move = Szak60Val201_Move,
