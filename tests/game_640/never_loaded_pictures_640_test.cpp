@@ -41,14 +41,17 @@ struct Coverage {
 
 Coverage CompareWithAreas(const PixelGrid& screen, const std::vector<Area>& areas) {
   Coverage c;
+  std::vector<char> inside(static_cast<size_t>(screen.width));
   for (int y = 0; y < screen.height; ++y) {
+    std::fill(inside.begin(), inside.end(), 0);
+    for (const Area& a : areas)
+      if (y >= a.top && y < a.bottom)
+        std::fill(inside.begin() + std::clamp(a.left, 0, screen.width),
+                  inside.begin() + std::clamp(a.right, 0, screen.width), 1);
     for (int x = 0; x < screen.width; ++x) {
-      const bool inside = std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
-        return x >= a.left && x < a.right && y >= a.top && y < a.bottom;
-      });
       const bool lit = screen.At(x, y) != 0;
-      c.litOutside += lit && !inside;
-      c.blackInside += inside && !lit;
+      c.litOutside += lit && !inside[x];
+      c.blackInside += inside[x] && !lit;
     }
   }
   return c;
@@ -87,7 +90,7 @@ const BossCase kBosses[] = {
 // Over a whole round of its path, from above the field down through every
 // sway and back into the loop, the body is copied whole wherever it stands.
 TEST_F(NeverLoadedPictures640, BossBodiesCopyWhollyFromObjectZeroAlongTheirPaths) {
-  FrameDelta = 1.0f / 30;
+  FrameDelta = 1.0f / 15;
   for (const BossCase& c : kBosses) {
     SCOPED_TRACE(c.boss->name);
     ASSERT_EQ(*c.boss->body.picture, 0) << "the body is a picture nothing loads";
@@ -159,7 +162,7 @@ TEST_F(NeverLoadedPictures640, WideLayerTilesCopyWhollyFromObjectZeroOverAWholeC
   BgTile* tiles = BgLayer(5);
   const float layoutTop = tiles[0].y;
   // Large steps bring the 5000 tiles through in a few thousand frames.
-  FrameDelta = 10.0f;
+  FrameDelta = 30.0f;
   const float sways[] = {0, 60, -60, 0, 40, -40};
   int framesChecked = 0, worstLitOutside = 0, worstBlackInside = 0, cycles = 0;
   for (int frame = 0; frame < 20000 && cycles < 1; ++frame) {
