@@ -81,8 +81,8 @@ void Boss_SetHit(const BossDef& boss) { boss.state->hitFlag = 1; }
 void Boss_Move(const BossDef& boss) {
   boss.state->pathTimer += kPathRate * FrameDelta;
   const float t = boss.state->pathTimer;
-  for (int i = 0; i < boss.pathCount; ++i)
-    if (InWindow(boss.path[i], t)) RunWindow(boss, boss.path[i]);
+  for (const BossPathWindow& w : boss.path)
+    if (InWindow(w, t)) RunWindow(boss, w);
 }
 
 void Boss_Draw(const BossDef& boss) {

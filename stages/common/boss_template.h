@@ -4,6 +4,8 @@
 // boss names them after its scene.
 #pragma once
 
+#include <span>
+
 #include "enemies/families/enemy_record.h"
 #include "stages/common/boss_state.h"
 
@@ -113,8 +115,7 @@ struct BossDef {
   // The rising picture before the boss enters; null when it has none.
   BossIntro* intro = nullptr;
   PictureRect introPicture = {};
-  const BossPathWindow* path = nullptr;
-  int pathCount = 0;
+  std::span<const BossPathWindow> path;
   int nextScene;
   int transitionSteps;
   // Parks every bullet set of the boss's stage section; null: none yet.

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/scene4/sc4_boss_sets.h"
 
 BossState Sc4BossState;
@@ -15,7 +16,6 @@ LockOnTarget Sc4BossLockOnTargetsR[Sc4BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kHomeX = static_cast<float>(FieldX(180));
 // No picture is ever loaded for this boss: it draws from sprite object 0,
 // the screen-sized work picture, as the background stills do.
@@ -36,7 +36,7 @@ const BossPathWindow kPath[] = {
     {.lo = 161, .hi = 190, .op = W::Move, .a = 40},
     {.lo = 191, .hi = 250, .op = W::Move, .a = -40},
     {.lo = 251, .hi = 280, .op = W::Move, .a = 40},
-    {.lo = 281, .hi = kOpenEnd, .op = W::Loop, .a = 0},
+    {.lo = 281, .hi = BossPathOpenEnd, .op = W::Loop, .a = 0},
 };
 
 const BossSmokePuff kSmoke[] = {
@@ -67,7 +67,6 @@ constinit const BossDef Sc4Boss{
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 5,
     .transitionSteps = 30,
     // Its own sets and the second boss's drop pairs and V rows that this

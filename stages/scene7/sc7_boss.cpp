@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/scene7/sc7_boss_sets.h"
 
 BossState Sc7BossState;
@@ -15,25 +16,22 @@ LockOnTarget Sc7BossLockOnTargetsR[Sc7BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kHomeX = static_cast<float>(FieldX(170));
 
 // The boss waits above the field, comes down, holds at the top and loops:
 // right, left, right, then a diamond of four diagonal legs and back to the
 // hold. The gaps between windows leave it where it is.
-const BossPathWindow kPath[] = {
+constexpr BossPathWindow kEntry[] = {
     {.lo = 0, .hi = 90, .op = W::Place, .a = kHomeX, .b = -400},
     {.lo = 91, .hi = 135, .op = W::Move, .b = 80},
     {.lo = 135, .hi = 162, .op = W::Place, .a = kHomeX, .b = 0},
-    {.lo = 162, .hi = 171, .op = W::Move, .a = 80},
-    {.lo = 172, .hi = 190, .op = W::Move, .a = -80},
-    {.lo = 191, .hi = 200, .op = W::Move, .a = 80},
-    {.lo = 201, .hi = 210, .op = W::Move, .a = 100, .b = 50},
-    {.lo = 211, .hi = 220, .op = W::Move, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .op = W::Move, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .op = W::Move, .a = 100, .b = -50},
-    {.lo = 241, .hi = kOpenEnd, .op = W::Loop, .a = 151},
 };
+
+constexpr BossPathWindow kAfterTheLoop[] = {
+    {.lo = 241, .hi = BossPathOpenEnd, .op = W::Loop, .a = 151},
+};
+
+constexpr auto kPath = BossPath(kEntry, BossSwayAndDiamond, kAfterTheLoop);
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 70, .dx = 70, .dy = 20, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -64,7 +62,6 @@ constinit const BossDef Sc7Boss{
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 8,
     .transitionSteps = 30,
     .parkSets = Sc7BossSets_Park,

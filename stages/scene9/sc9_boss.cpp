@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/scene9/sc9_boss_sets.h"
 
 BossState Sc9BossState;
@@ -19,7 +20,6 @@ int Sc9BossPicture = 0;
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kHomeX = static_cast<float>(FieldX(160));
 
 // The boss waits above the field, descends, is set at the top of the field
@@ -32,7 +32,7 @@ const BossPathWindow kPath[] = {
     {.lo = 101, .hi = 130, .op = W::Move, .a = 40},
     {.lo = 131, .hi = 190, .op = W::Move, .a = -40},
     {.lo = 191, .hi = 220, .op = W::Move, .a = 40},
-    {.lo = 221, .hi = kOpenEnd, .op = W::Loop, .a = 80},
+    {.lo = 221, .hi = BossPathOpenEnd, .op = W::Loop, .a = 80},
 };
 
 const BossSmokePuff kSmoke[] = {
@@ -63,7 +63,6 @@ constinit const BossDef Sc9Boss{
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 10,
     .transitionSteps = 60,
     .parkSets = Sc9BossSets_Park,

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/stage1/sc2_boss_sets.h"
 
 BossState Sc2BossState;
@@ -16,25 +17,22 @@ LockOnTarget Sc2BossLockOnTargetsR[Sc2BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 
 // The intro picture rises through the screen, the boss waits above it,
 // enters, then loops a hold, a sway and four diagonal strokes.
-const BossPathWindow kPath[] = {
+constexpr BossPathWindow kEntry[] = {
     {0, false, 20, false, W::IntroPlace, static_cast<float>(FieldX(160)), static_cast<float>(BottomY(600)), 400},
     {21, true, 59, false, W::IntroRise, static_cast<float>(FieldX(160)), 0, 0},
     {60, true, 90, false, W::Place, static_cast<float>(FieldX(180)), -360, 0},
     {91, false, 135, false, W::Move, 0, 80, 0},
     {135, false, 162, false, W::Place, static_cast<float>(FieldX(180)), 0, 0},
-    {162, false, 171, false, W::Move, 80, 0, 0},
-    {172, false, 190, false, W::Move, -80, 0, 0},
-    {191, false, 200, false, W::Move, 80, 0, 0},
-    {201, false, 210, false, W::Move, 100, 50, 0},
-    {211, false, 220, false, W::Move, -100, -50, 0},
-    {221, false, 230, false, W::Move, -100, 50, 0},
-    {231, false, 240, false, W::Move, 100, -50, 0},
-    {241, false, kOpenEnd, false, W::Loop, 138, 0, 0},
 };
+
+constexpr BossPathWindow kAfterTheLoop[] = {
+    {241, false, BossPathOpenEnd, false, W::Loop, 138, 0, 0},
+};
+
+constexpr auto kPath = BossPath(kEntry, BossSwayAndDiamond, kAfterTheLoop);
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 90, .dx = 140, .dy = 50, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -66,7 +64,6 @@ constinit const BossDef Sc2Boss{
     .intro = &Sc2BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS111, .right = 480, .bottom = 480},
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 3,
     .transitionSteps = 30,
     .parkSets = Sc2BossSets_Park,

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/stage2/sc3_boss_sets.h"
 
 BossState Sc3BossState;
@@ -16,7 +17,6 @@ LockOnTarget Sc3BossLockOnTargetsR[Sc3BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kHomeX = static_cast<float>(FieldX(150));
 
 // The riser sweeps up from the bottom, the boss waits above the field,
@@ -41,7 +41,7 @@ const BossPathWindow kPath[] = {
     {.lo = 271, .hi = 290, .op = W::Move, .a = -100},
     {.lo = 291, .hi = 310, .op = W::Move, .a = -100},
     {.lo = 311, .hi = 330, .op = W::Move, .a = 100},
-    {.lo = 331, .hi = kOpenEnd, .op = W::Loop, .a = 145},
+    {.lo = 331, .hi = BossPathOpenEnd, .op = W::Loop, .a = 145},
 };
 
 // Two puffs low on the body once it is down to 90, two more higher up and
@@ -78,7 +78,6 @@ constinit const BossDef Sc3Boss{
     .intro = &Sc3BossRiser,
     .introPicture = {.picture = &SpriteAssets::BOSS71, .right = 500, .bottom = 400},
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 5,
     .transitionSteps = 60,
     .parkSets = Sc3BossSets_Park,

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/stage3/sc5_sets.h"
 
 BossState Sc5BossState;
@@ -15,27 +16,22 @@ LockOnTarget Sc5BossLockOnTargetsR[Sc5BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kLeft = static_cast<float>(FieldX(180));
 
 // The boss waits above the field, descends, then loops from the hold at the
 // field's left edge: a dip, a sway, two diagonal loops, a sweep and two
 // wider diagonal loops. The picture is as wide as the field, so every
 // sideways move pushes part of it out of the clip.
-const BossPathWindow kPath[] = {
+constexpr BossPathWindow kEntry[] = {
     {0, true, 30, false, W::Place, kLeft, -480, 0},
     {31, false, 75, false, W::Move, 0, 104, 0},
     {75, false, 90, false, W::Place, kLeft, 0, 0},
     {91, false, 115, false, W::Move, 0, 60, 0},
     {116, false, 140, false, W::Move, 0, -60, 0},
     {141, false, 162, false, W::Place, kLeft, 0, 0},
-    {162, false, 171, false, W::Move, 80, 0, 0},
-    {172, false, 190, false, W::Move, -80, 0, 0},
-    {191, false, 200, false, W::Move, 80, 0, 0},
-    {201, false, 210, false, W::Move, 100, 50, 0},
-    {211, false, 220, false, W::Move, -100, -50, 0},
-    {221, false, 230, false, W::Move, -100, 50, 0},
-    {231, false, 240, false, W::Move, 100, -50, 0},
+};
+
+constexpr BossPathWindow kAfterTheLoop[] = {
     {240, false, 250, false, W::Place, kLeft, 0, 0},
     {250, false, 260, false, W::Move, 150, 0, 0},
     {261, false, 280, false, W::Move, -150, 0, 0},
@@ -44,8 +40,10 @@ const BossPathWindow kPath[] = {
     {301, false, 310, false, W::Move, -200, -100, 0},
     {311, false, 320, false, W::Move, -200, 100, 0},
     {321, false, 330, false, W::Move, 200, -100, 0},
-    {331, false, kOpenEnd, false, W::Loop, 80, 0, 0},
+    {331, false, BossPathOpenEnd, false, W::Loop, 80, 0, 0},
 };
+
+constexpr auto kPath = BossPath(kEntry, BossSwayAndDiamond, kAfterTheLoop);
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 90, .dx = 140, .dy = 70, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -75,7 +73,6 @@ constinit const BossDef Sc5Boss{
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 6,
     .transitionSteps = 30,
     .parkSets = Sc5Sets_Park,

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/stage4/sc6_boss_sets.h"
 
 BossState Sc6BossState;
@@ -16,7 +17,6 @@ BossIntro Sc6BossIntro;
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kRiserX = static_cast<float>(FieldX(160));
 constexpr float kHomeX = static_cast<float>(FieldX(210));
 
@@ -24,21 +24,19 @@ constexpr float kHomeX = static_cast<float>(FieldX(210));
 // waits above the field, comes down, holds at the top and loops: right,
 // left, right, then a diamond of four diagonal legs and back to the hold.
 // The gaps between windows leave everything where it is.
-const BossPathWindow kPath[] = {
+constexpr BossPathWindow kEntry[] = {
     {.lo = 0, .hi = 20, .op = W::IntroPlace, .a = kRiserX, .b = static_cast<float>(BottomY(600)), .c = 400},
     {.lo = 21, .loOpen = true, .hi = 59, .op = W::IntroRise, .a = kRiserX},
     {.lo = 60, .loOpen = true, .hi = 90, .op = W::Place, .a = kHomeX, .b = -460},
     {.lo = 91, .hi = 135, .op = W::Move, .b = 100},
     {.lo = 135, .hi = 162, .op = W::Place, .a = kHomeX, .b = 0},
-    {.lo = 162, .hi = 171, .op = W::Move, .a = 80},
-    {.lo = 172, .hi = 190, .op = W::Move, .a = -80},
-    {.lo = 191, .hi = 200, .op = W::Move, .a = 80},
-    {.lo = 201, .hi = 210, .op = W::Move, .a = 100, .b = 50},
-    {.lo = 211, .hi = 220, .op = W::Move, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .op = W::Move, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .op = W::Move, .a = 100, .b = -50},
-    {.lo = 241, .hi = kOpenEnd, .op = W::Loop, .a = 151},
 };
+
+constexpr BossPathWindow kAfterTheLoop[] = {
+    {.lo = 241, .hi = BossPathOpenEnd, .op = W::Loop, .a = 151},
+};
+
+constexpr auto kPath = BossPath(kEntry, BossSwayAndDiamond, kAfterTheLoop);
 
 // Three puffs, only once the boss is down to 60.
 const BossSmokePuff kSmoke[] = {
@@ -70,7 +68,6 @@ constinit const BossDef Sc6Boss{
     .intro = &Sc6BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS511, .right = 480, .bottom = 480},
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 8,
     .transitionSteps = 30,
     .parkSets = Sc6BossSets_Park,

@@ -4,6 +4,7 @@
 
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_paths.h"
 #include "stages/stage5/sc8_boss_sets.h"
 
 BossState Sc8BossState;
@@ -15,25 +16,22 @@ LockOnTarget Sc8BossLockOnTargetsR[Sc8BossLockPoints];
 namespace {
 
 using W = BossPathWindow;
-constexpr float kOpenEnd = 1e30f;
 constexpr float kHomeX = static_cast<float>(FieldX(170));
 
 // The boss waits above the field, sinks, is set at the top of the field and
 // holds there; then it loops: right, left, right, a diamond of four diagonal
 // legs, and back to the hold. Between the windows it stands still.
-const BossPathWindow kPath[] = {
+constexpr BossPathWindow kEntry[] = {
     {.lo = 0, .loOpen = true, .hi = 31, .op = W::Place, .a = kHomeX, .b = -380},
     {.lo = 31, .hi = 75, .op = W::Move, .b = 77},
     {.lo = 75, .loOpen = true, .hi = 161, .op = W::Place, .a = kHomeX, .b = 0},
-    {.lo = 162, .hi = 171, .op = W::Move, .a = 80},
-    {.lo = 172, .hi = 190, .op = W::Move, .a = -80},
-    {.lo = 191, .hi = 200, .op = W::Move, .a = 80},
-    {.lo = 201, .hi = 210, .op = W::Move, .a = 100, .b = 50},
-    {.lo = 211, .hi = 220, .op = W::Move, .a = -100, .b = -50},
-    {.lo = 221, .hi = 230, .op = W::Move, .a = -100, .b = 50},
-    {.lo = 231, .hi = 240, .op = W::Move, .a = 100, .b = -50},
-    {.lo = 241, .hi = kOpenEnd, .op = W::Loop, .a = 160},
 };
+
+constexpr BossPathWindow kAfterTheLoop[] = {
+    {.lo = 241, .hi = BossPathOpenEnd, .op = W::Loop, .a = 160},
+};
+
+constexpr auto kPath = BossPath(kEntry, BossSwayAndDiamond, kAfterTheLoop);
 
 const BossSmokePuff kSmoke[] = {
     {.maxHp = 90, .dx = 150, .dy = 60, .slide = 28, .picture = &SpriteAssets::ZBAK3B},
@@ -62,7 +60,6 @@ constinit const BossDef Sc8Boss{
     .smoke = kSmoke,
     .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
-    .pathCount = static_cast<int>(std::size(kPath)),
     .nextScene = 10,
     .transitionSteps = 30,
     .parkSets = Sc8BossSets_Park,
