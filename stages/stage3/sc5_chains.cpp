@@ -24,9 +24,7 @@ constexpr float kTimerRate = 20;
                                         .picture = &SpriteAssets::zor,                                \
                                         .side = size,                                                 \
                                         .box = nullptr};                                              \
-  void set##_Spawn() { StepChain_Spawn(set##Set); }                                                   \
-  void set##_Move() { StepChain_Move(set##Set); }                                                     \
-  void set##_Draw() { StepChain_Draw(set##Set); }
+  ZV_STEP_CHAIN_OPERATIONS(set)
 
 // The B chains mirror their A partners; none of them hurts the ship.
 //           set       emitter  ox   oy   path       sense  picture side

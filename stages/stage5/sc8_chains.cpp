@@ -41,10 +41,7 @@ constexpr ShipBox kShipBox{10, 30, 20, 30};
                                         .picture = &SpriteAssets::ZOR7,                               \
                                         .side = 20,                                                   \
                                         .box = &kShipBox};                                            \
-  void set##_Spawn() { StepChain_Spawn(set##Set); }                                                   \
-  void set##_Move() { StepChain_Move(set##Set); }                                                     \
-  void set##_Draw() { StepChain_Draw(set##Set); }                                                     \
-  void set##_Park() { StepChain_Park(set##Set); }
+  ZV_STEP_CHAIN_OPERATIONS(set)
 
 // The emitter counters 11 to 18 of the boss's run follow its ten spirals'.
 // G and H run on a faster timer with a shorter period.
