@@ -1,6 +1,7 @@
 // The second boss's falling sets: arms, drop pairs, V rows and split drops.
 // Offsets are from the boss's top-left corner; its picture is 500 wide.
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
 #include "stages/stage2/sc3_boss.h"
 #include "stages/stage2/sc3_boss_sets.h"
 
@@ -10,7 +11,6 @@ constexpr BulletOwner kBoss = BossOwner(Sc3BossState);
 
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
 constexpr ShipBox kDropBox{0, 20, 0, 20};
-constexpr ShipBox kWideDropBox{-10, 30, 0, 30};
 
 // The arms fall at 143, the diagonal ones as fast sideways.
 constexpr float kArmSpeed = 143;
@@ -18,7 +18,6 @@ constexpr ShipBox kBigArmBox{-90, 30, -80, 30};
 constexpr ShipBox kTallArmBox{-30, 30, -80, 30};
 constexpr ShipBox kSmallArmBox{-30, 30, -20, 30};
 
-constexpr int kPairTicksC[DropPairPairs] = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 // Ticks 150 and 160 never come: records 16 to 19 stay parked.
 constexpr int kPairTicksE[DropPairPairs] = {10, 20, 30, 70, 80, 90, 130, 140, 150, 160};
 
@@ -26,7 +25,6 @@ constexpr int kVal405Volleys[] = {20, 40, 60, 80, 100, 140, 160, 180, 200, 220};
 constexpr int kVal20241CVolleys[] = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200};
 constexpr int kVal402ABVolleys[] = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 constexpr int kVal402CDVolleys[] = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
-constexpr int kVal20241DEVolleys[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 
 }  // namespace
@@ -98,19 +96,11 @@ ZV_ARM_DROP_OPERATIONS(Sc3Valarm75B)
 
 // Pairs left and right of the boss's middle.
 ShotRecord Sc3Val405C[DropPairRecords];
-constinit const DropPairSet<ShotRecord> Sc3Val405CSet{
-    .records = Sc3Val405C, .fallField = &ShotRecord::vy, .owner = kBoss,
-    .period = 140, .ticks = kPairTicksC, .leftX = 90, .rightX = 370, .launchY = 180, .fallSpeed = 200,
-    .drift = 0, .bombClear = true, .box = kWideDropBox,
-    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+constinit const DropPairSet<ShotRecord> Sc3Val405CSet = BossTwinDrops(Sc3Val405C, kBoss, 90, 370, 180);
 ZV_DROP_PAIR_BOSS_OPERATIONS(Sc3Val405C)
 
 ShotRecord Sc3Val405D[DropPairRecords];
-constinit const DropPairSet<ShotRecord> Sc3Val405DSet{
-    .records = Sc3Val405D, .fallField = &ShotRecord::vy, .owner = kBoss,
-    .period = 140, .ticks = kPairTicksC, .leftX = 60, .rightX = 400, .launchY = 160, .fallSpeed = 200,
-    .drift = 0, .bombClear = true, .box = kWideDropBox,
-    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+constinit const DropPairSet<ShotRecord> Sc3Val405DSet = BossTwinDrops(Sc3Val405D, kBoss, 60, 400, 160);
 ZV_DROP_PAIR_BOSS_OPERATIONS(Sc3Val405D)
 
 ShotRecord Sc3Val405E[DropPairRecords];
@@ -199,21 +189,11 @@ ZV_V_ROW_OPERATIONS(Sc3Val402D)
 
 // Rows whose columns start 22 pixels apart; only the outer ones drift.
 ShotRecord Sc3Val20241D[50];
-constinit const VRowSet Sc3Val20241DSet = VRowOver(Sc3Val20241D, {
-    .volleys = 10, .columns = 5, .owner = kBoss,
-    .period = 150, .ticks = kVal20241DEVolleys, .columnX = {76, 98, 120, 142, 164}, .xPerColumn = true,
-    .rowY = {50, 73, 80, 73, 50}, .drift = {-20, 0, 0, 0, 20}, .fallSpeed = 180,
-    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
+constinit const VRowSet Sc3Val20241DSet = BossSideBySideRow(Sc3Val20241D, kBoss, 76, 20);
 ZV_V_ROW_OPERATIONS(Sc3Val20241D)
 
 ShotRecord Sc3Val20241E[50];
-constinit const VRowSet Sc3Val20241ESet = VRowOver(Sc3Val20241E, {
-    .volleys = 10, .columns = 5, .owner = kBoss,
-    .period = 150, .ticks = kVal20241DEVolleys, .columnX = {316, 338, 360, 382, 404}, .xPerColumn = true,
-    .rowY = {50, 73, 80, 73, 50}, .drift = {-20, 0, 0, 0, 20}, .fallSpeed = 180,
-    .bombClear = true, .box = kSmallShotBox, .picture = &SpriteAssets::VAL20241, .cellSize = 20,
-    .look = VRowLook::Strip, .blit = DropBlit::Add, .stripCells = 24});
+constinit const VRowSet Sc3Val20241ESet = BossSideBySideRow(Sc3Val20241E, kBoss, 316, 20);
 ZV_V_ROW_OPERATIONS(Sc3Val20241E)
 
 // Split drops from the centre line and from muzzles 30 or 80 pixels to

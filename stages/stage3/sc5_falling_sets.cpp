@@ -4,6 +4,7 @@
 #include "stages/stage3/sc5_falling_sets.h"
 
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
 #include "stages/common/boss_rings.h"
 #include "stages/stage3/sc5_boss.h"
 
@@ -52,21 +53,12 @@ ZV_SC5_V_ROW(Sc5Val20241F, 240, ZV_SC5_LOW_V,  200, kVal20241Ticks,  250, +30,  
 #undef ZV_SC5_HIGH_V
 #undef ZV_SC5_LOW_V
 
-namespace {
-
-constexpr int kDropTicks[DropPairPairs] = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
-
-}  // namespace
-
 // Pairs of large drops either side of the centre line; the C pairs drift
 // apart as they fall.
-#define ZV_SC5_DROP_PAIR(set, left, right, y, apart)                                                      \
-  ShotRecord set[DropPairRecords];                                                                        \
-  constinit const DropPairSet<ShotRecord> set##Set{                                                       \
-      .records = set, .fallField = &ShotRecord::vy, .owner = BossOwner(Sc5BossState),                    \
-      .period = 140, .ticks = kDropTicks, .leftX = left, .rightX = right, .launchY = y, .fallSpeed = 200, \
-      .drift = apart, .bombClear = true, .box = {-10, 30, 0, 30},                                         \
-      .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};              \
+#define ZV_SC5_DROP_PAIR(set, left, right, y, apart)                   \
+  ShotRecord set[DropPairRecords];                                     \
+  constinit const DropPairSet<ShotRecord> set##Set =                   \
+      BossTwinDrops(set, BossOwner(Sc5BossState), left, right, y, apart); \
   ZV_DROP_PAIR_BOSS_OPERATIONS(set)
 
 //               set         left right y    drift

@@ -2,6 +2,7 @@
 // and draws: drop pairs, V rows and split drops. Offsets are from the
 // boss's top-left corner.
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
 #include "stages/stage5/sc8_boss.h"
 #include "stages/stage5/sc8_boss_sets.h"
 
@@ -10,10 +11,7 @@ namespace {
 constexpr BulletOwner kBoss = BossOwner(Sc8BossState);
 
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
-constexpr ShipBox kWideDropBox{-10, 30, 0, 30};
 
-// All ten pairs come: the last tick lies below the period.
-constexpr int kPairTicks[DropPairPairs] = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 constexpr int kEvery30[] = {30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
 constexpr int kEvery80[] = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 
@@ -21,19 +19,11 @@ constexpr int kEvery80[] = {80, 160, 240, 320, 400, 480, 560, 640, 720, 800};
 
 // Pairs on both sides of the point 210 right of the boss's corner.
 ShotRecord Sc8Val405A[DropPairRecords];
-constinit const DropPairSet<ShotRecord> Sc8Val405ASet{
-    .records = Sc8Val405A, .fallField = &ShotRecord::vy, .owner = kBoss,
-    .period = 140, .ticks = kPairTicks, .leftX = 210 - 97, .rightX = 210 + 97, .launchY = 200, .fallSpeed = 200,
-    .drift = 0, .bombClear = true, .box = kWideDropBox,
-    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+constinit const DropPairSet<ShotRecord> Sc8Val405ASet = BossTwinDrops(Sc8Val405A, kBoss, 210 - 97, 210 + 97, 200);
 ZV_DROP_PAIR_BOSS_OPERATIONS(Sc8Val405A)
 
 ShotRecord Sc8Val405B[DropPairRecords];
-constinit const DropPairSet<ShotRecord> Sc8Val405BSet{
-    .records = Sc8Val405B, .fallField = &ShotRecord::vy, .owner = kBoss,
-    .period = 140, .ticks = kPairTicks, .leftX = 210 - 147, .rightX = 210 + 147, .launchY = 180, .fallSpeed = 200,
-    .drift = 0, .bombClear = true, .box = kWideDropBox,
-    .picture = &SpriteAssets::VAL405, .leftCell = 120, .rightCell = 120, .cellSize = 40};
+constinit const DropPairSet<ShotRecord> Sc8Val405BSet = BossTwinDrops(Sc8Val405B, kBoss, 210 - 147, 210 + 147, 180);
 ZV_DROP_PAIR_BOSS_OPERATIONS(Sc8Val405B)
 
 // Five-column V rows whose outer columns spread while they fall.
