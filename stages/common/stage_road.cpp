@@ -113,7 +113,7 @@ void Stage_RunFrame(const StageDef& stage) {
   Player_Move();
   if (BombFires(stage)) Bomb_Fire();
   Bomb_Update();
-  if (stage.firesVolley && VolleyActive == 1) Player_FireVolley();
+  if (VolleyActive == 1) Player_FireVolley();
   PlayerShot_UpdateAndHit();
   Steps_Run(stage.movers);
   if (ReplayMode == 1) Steps_Run(stage.replayStep);

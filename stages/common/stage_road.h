@@ -68,7 +68,6 @@ struct StageDef {
   // The side panels drawn after the status line.
   bool drawsSidePanels = false;
   BombFire bombFire = BombFire::WhileBombActive;
-  bool firesVolley = true;
   // Lock-on and missile movers (and missile launches) after the player's
   // shots.
   Step movers = nullptr;

@@ -170,15 +170,13 @@ TEST_F(StageRoad, AttackCounterWrapsAtTheCycleOfItsDifficulty) {
   }
 }
 
-TEST_F(StageRoad, VolleyStepRunsOnlyInStagesThatFireIt) {
-  for (bool fires : {true, false}) {
-    SCOPED_TRACE(fires);
-    StageDef stage = RecordingStage();
-    stage.firesVolley = fires;
-    VolleyActive = 1;
+TEST_F(StageRoad, VolleyStepRunsWhileAVolleyIsActive) {
+  for (int active : {1, 0}) {
+    SCOPED_TRACE(active);
+    VolleyActive = active;
     VolleyCounter = 0;
-    Stage_RunFrame(stage);
-    EXPECT_EQ(VolleyCounter, fires ? 1 : 0);
+    Stage_RunFrame(RecordingStage());
+    EXPECT_EQ(VolleyCounter, active);
   }
 }
 
