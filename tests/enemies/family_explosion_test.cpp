@@ -214,10 +214,7 @@ TEST_F(FamilyExplosion, TheEffectsSettingChoosesThePieces) {
   PlaceLive(Szak1LFamily, 400, 300);
   Szak1L_Hit(0);
   EXPECT_EQ(ExplodeToEnd(Szak1LFamily, 0), 16);
-  int lit = 0;
-  for (int y = 280; y < 400; ++y)
-    for (int x = 380; x < 500; ++x) lit += PixelAt(BackBuffer, x, y) != 0;
-  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(LitPixels(BackBuffer, 380, 280, 500, 400), 0);
 }
 
 }  // namespace

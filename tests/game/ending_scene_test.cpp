@@ -56,23 +56,13 @@ class Ending : public GameFixture {
                      SpriteAssets::MYGOODN, 0, 0, 300, 100, ClipRect);
   }
   static int TextPixels() {
-    const PixelGrid shown = SnapshotPresented();
-    int lit = 0;
-    for (int y = 215; y < 280; ++y)
-      for (int x = ScreenLayout.endingTextX; x < ScreenLayout.endingTextX + 100; ++x) lit += shown.At(x, y) != 0;
-    return lit;
+    return LitPixels(SnapshotPresented(), ScreenLayout.endingTextX, 215, ScreenLayout.endingTextX + 100, 280);
   }
   static AreaMatch ShipShown() {
     return MatchArea(SnapshotPresented(), static_cast<int>(PlayerX), static_cast<int>(PlayerY), ShipSprite,
                      60 * PlayerTiltLevel, 0, 60 * PlayerTiltLevel + 60, 70, ClipRect);
   }
-  static int StatusLinePixels() {
-    const PixelGrid shown = SnapshotPresented();
-    int lit = 0;
-    for (int y = 0; y < 16; ++y)
-      for (int x = ScreenLayout.fieldLeft; x < ScreenLayout.fieldRight; ++x) lit += shown.At(x, y) != 0;
-    return lit;
-  }
+  static int StatusLinePixels() { return LitPixels(SnapshotPresented(), ScreenLayout.fieldLeft, 0, ScreenLayout.fieldRight, 16); }
 };
 
 // 18 clock units a second; the windows are closed at both ends.

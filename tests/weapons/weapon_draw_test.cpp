@@ -20,11 +20,7 @@ class WeaponDraw : public WeaponsTest {
   }
   // Pixels of the back buffer in the area that are not black.
   static int Lit(int left, int top, int right, int bottom) {
-    const PixelGrid screen = SnapshotBackBuffer();
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += screen.At(x, y) != 0;
-    return n;
+    return LitPixels(SnapshotBackBuffer(), left, top, right, bottom);
   }
 };
 
