@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "game/screen_layout.h"
 #include "player/player_state.h"
+#include "support/record_checks.h"
 
 namespace pathtest {
 
@@ -65,11 +66,5 @@ class PathFamilies : public ::testing::Test {
     r.y = y;
   }
 };
-
-inline int ActiveCount(const AimedShotRecord* records, int count) {
-  int n = 0;
-  for (int i = 0; i < count; ++i) n += records[i].active;
-  return n;
-}
 
 }  // namespace pathtest

@@ -18,6 +18,7 @@
 #include "game/sprite_assets.h"
 #include "support/game_fixture.h"
 #include "player/player_state.h"
+#include "support/record_checks.h"
 
 namespace singletest {
 
@@ -51,12 +52,6 @@ inline void ResetWorld() {
   ModeFlagA = 1;
   ModeFlagB = 0;
   qzRandom::Seed(7);
-}
-
-inline int ActiveCount(const ShotRecord* records, int n) {
-  int c = 0;
-  for (int i = 0; i < n; ++i) c += records[i].active;
-  return c;
 }
 
 

@@ -4,17 +4,12 @@
 #include "enemies/bullets/step_chain_paths.h"
 #include "stage3_test_support.h"
 #include "stages/stage3/sc5_chains.h"
+#include "support/record_checks.h"
 
 namespace stage3test {
 namespace {
 
 using StepChainTest = Sc5SetTest;
-
-int ActiveCount(const ChainSegment* segments) {
-  int n = 0;
-  for (int i = 0; i < StepChainLength; ++i) n += segments[i].active;
-  return n;
-}
 
 TEST_F(StepChainTest, RecordKStartsOnTickKPAndRecordZeroClosesTheCycle) {
   // P is 3: record k on call 3k, record 0 on call 150, then the counter is 0.
@@ -28,9 +23,9 @@ TEST_F(StepChainTest, RecordKStartsOnTickKPAndRecordZeroClosesTheCycle) {
     Sc5BossState.x = 180;
     Sc5BossState.y = 0;
     for (int call = 1; call < c.calls; ++call) Sc5Zor4A_Spawn();
-    const int before = ActiveCount(Sc5Zor4A);
+    const int before = ActiveCount(Sc5Zor4A, StepChainLength);
     Sc5Zor4A_Spawn();
-    EXPECT_EQ(ActiveCount(Sc5Zor4A), before + (c.newest >= 0 ? 1 : 0));
+    EXPECT_EQ(ActiveCount(Sc5Zor4A, StepChainLength), before + (c.newest >= 0 ? 1 : 0));
     if (c.newest >= 0) {
       EXPECT_EQ(Sc5Zor4A[c.newest].active, 1);
       EXPECT_EQ(Sc5Zor4A[c.newest].x, 180 + 135);

@@ -9,16 +9,7 @@
 #include "stages/stage4/sc6_boss.h"
 #include "stages/stage4/sc6_boss_sets.h"
 #include "support/game_fixture.h"
-
-namespace {
-
-int FlyingIn(const AimedShotRecord* records, int first, int count) {
-  int n = 0;
-  for (int i = first; i < first + count; ++i) n += records[i].active;
-  return n;
-}
-
-}  // namespace
+#include "support/record_checks.h"
 
 class Sc6Fans : public GameFixture {
  protected:
@@ -56,14 +47,14 @@ TEST_F(Sc6Fans, SpawnCallsLaunchTheirGroups) {
     for (int k = 0; k < c.calls; ++k) c.spawn();
     int groups = 0;
     for (int g = 0; g < 5; ++g) {
-      const int flying = FlyingIn(c.records, g * c.perFan, c.perFan);
+      const int flying = ActiveCount(c.records + g * c.perFan, c.perFan);
       EXPECT_TRUE(flying == 0 || flying == c.perFan) << c.name << " group " << g;
       groups += flying == c.perFan;
     }
     EXPECT_EQ(groups, c.groupsFlying) << c.name << " after " << c.calls << " calls";
   }
   // The fifth fan of 7 never flies.
-  EXPECT_EQ(FlyingIn(Sc6Val20241A, 28, 7), 0);
+  EXPECT_EQ(ActiveCount(Sc6Val20241A + 28, 7), 0);
 }
 
 // Fans of 7 from (50, 80) and (210, 80), fans of 5 from (30, 130) and

@@ -8,6 +8,7 @@
 #include "stages/stage4/sc6_boss.h"
 #include "stages/stage4/sc6_boss_sets.h"
 #include "support/game_fixture.h"
+#include "support/record_checks.h"
 
 class Sc6VRows : public GameFixture {
  protected:
@@ -18,12 +19,6 @@ class Sc6VRows : public GameFixture {
     Sc6BossState.x = 100;
     Sc6BossState.y = 0;
     FrameDelta = 0;
-  }
-
-  static int Active(const ShotRecord* records) {
-    int n = 0;
-    for (int i = 0; i < 50; ++i) n += records[i].active;
-    return n;
   }
 };
 
@@ -46,7 +41,7 @@ TEST_F(Sc6VRows, SpawnCallsLaunchOnTheirTicksOnly) {
   for (const Case& c : cases) {
     Game_ResetStages();
     for (int k = 0; k < c.calls; ++k) c.spawn();
-    EXPECT_EQ(Active(c.records), 5 * c.volleysFlying) << c.name << " after " << c.calls << " calls";
+    EXPECT_EQ(ActiveCount(c.records, 50), 5 * c.volleysFlying) << c.name << " after " << c.calls << " calls";
   }
   // With the volleys still falling, the ticks of a second cycle launch
   // nothing new: 402A's call 160 finds volley 0 in flight.

@@ -1,11 +1,11 @@
-// Checks of the common families' tables.
+// Checks of tables of records that carry an `active` flag: family slots,
+// bullet records, chain segments.
 #pragma once
 
-#include "enemies/families/enemy_record.h"
-
-// How many slots of a family's table hold an enemy.
-inline int ActiveSlots(const EnemyRecord* table, int count) {
+// How many of the first `count` records are in play.
+template <class Record>
+int ActiveCount(const Record* records, int count) {
   int n = 0;
-  for (int i = 0; i < count; ++i) n += table[i].active;
+  for (int i = 0; i < count; ++i) n += records[i].active;
   return n;
 }

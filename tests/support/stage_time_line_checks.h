@@ -8,8 +8,8 @@
 #include "game/game_state.h"
 #include "game/resets.h"
 #include "game/stage_clock.h"
-#include "support/family_checks.h"
 #include "support/game_fixture.h"
+#include "support/record_checks.h"
 
 class StageTimeLineFixture : public GameFixture {
  protected:
@@ -38,6 +38,6 @@ void ExpectFamilyWindows(void (*timeLine)(), const FamilyWindowCase (&cases)[N])
     Families_ParkAll();
     StageClock = c.clock;
     timeLine();
-    EXPECT_EQ(ActiveSlots(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
+    EXPECT_EQ(ActiveCount(c.table, c.slots) > 0, c.spawns) << c.family << " at " << c.clock;
   }
 }
