@@ -24,13 +24,7 @@ const ChainRef kChains[] = {
 
 }  // namespace
 
-class Sc6Chains : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-  }
-};
+using Sc6Chains = StartedGameFixture;
 
 TEST_F(Sc6Chains, WindowsStepEveryChainsOwnCounterAtEveryDifficulty) {
   struct Case {

@@ -28,13 +28,7 @@ const SetRef kSets[] = {
 
 }  // namespace
 
-class Sc6SplitDrops : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-  }
-};
+using Sc6SplitDrops = StartedGameFixture;
 
 TEST_F(Sc6SplitDrops, LaunchOnlyAtDifficultyOneInTheirWindows) {
   struct Case {

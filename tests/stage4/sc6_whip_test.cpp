@@ -10,13 +10,7 @@
 #include "stages/stage4/sc6_boss_sets.h"
 #include "support/game_fixture.h"
 
-class Sc6Whips : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-  }
-};
+using Sc6Whips = StartedGameFixture;
 
 TEST_F(Sc6Whips, ThrownInTheirWindowsFromTheMiddleOfTheBoss) {
   struct Case {

@@ -12,13 +12,7 @@
 #include "player/player_state.h"
 #include "support/game_fixture.h"
 
-class StageVolley : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-  }
-};
+using StageVolley = StartedGameFixture;
 
 TEST_F(StageVolley, EveryStageRunsTheVolleyToItsEndAndFireComesBack) {
   struct Case {

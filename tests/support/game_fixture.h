@@ -59,3 +59,13 @@ class GameFixture : public ::testing::Test {
     Game_WindowProc({plat::Msg::KeyUp, static_cast<uint32_t>(vk), 0});
   }
 };
+
+// A started game and nothing more, for suites whose cases set up the rest
+// themselves.
+class StartedGameFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Start();
+  }
+};
