@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/program.h"
 #include "platform/headless.h"
+#include "program_reset.h"
 
 namespace hl = plat::headless;
 using plat::Msg;
@@ -20,12 +21,7 @@ struct LoopCounts {
 // Starts the program, presses `key` on the title, lets the scene it leads
 // to run for one virtual second, then counts frames and idle turns.
 LoopCounts RunOneSecondAfter(int key, bool pause) {
-  hl::ResetAll();
-  qzSystem::InitGlobals();
-  QuitDone = 0;
-  Paused = ContinuePrompt = 0;
-  qzSystem::SetFrameRate(60);
-  qzSystem::SetFrameLimiter(1);
+  ResetProgramState();
   LoopCounts counts;
   int64_t measureFrom = -1, measureTo = -1;
   int64_t lastTick = -1;

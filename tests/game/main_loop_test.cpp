@@ -13,20 +13,12 @@
 #include "game/program.h"
 #include "platform/headless.h"
 #include "platform/headless_display.h"
+#include "program_reset.h"
 
 namespace hl = plat::headless;
 using plat::Msg;
 
 namespace {
-
-void ResetProgramState() {
-  hl::ResetAll();
-  qzSystem::InitGlobals();
-  QuitDone = 0;
-  Paused = ContinuePrompt = 0;
-  qzSystem::SetFrameRate(60);
-  qzSystem::SetFrameLimiter(1);
-}
 
 // Runs WinMain with a list of steps, one per empty-queue poll; after the
 // steps, time simply passes (1 ms per poll) until a step ends the program.
