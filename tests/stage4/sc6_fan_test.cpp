@@ -8,20 +8,15 @@
 #include "stages/stage4/sc6_attack_schedule.h"
 #include "stages/stage4/sc6_boss.h"
 #include "stages/stage4/sc6_boss_sets.h"
-#include "support/game_fixture.h"
+#include "sc6_sets_fixture.h"
 #include "support/record_checks.h"
 
-class Sc6Fans : public GameFixture {
+class Sc6Fans : public Sc6SetsTest {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    Sc6BossState.x = 100;
-    Sc6BossState.y = 0;
+    Sc6SetsTest::SetUp();
     PlayerX = 300;
     PlayerY = 400;
-    FrameDelta = 0;
   }
 };
 

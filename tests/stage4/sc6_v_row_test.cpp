@@ -7,20 +7,10 @@
 #include "stages/stage4/sc6_attack_schedule.h"
 #include "stages/stage4/sc6_boss.h"
 #include "stages/stage4/sc6_boss_sets.h"
-#include "support/game_fixture.h"
+#include "sc6_sets_fixture.h"
 #include "support/record_checks.h"
 
-class Sc6VRows : public GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    Start();
-    Game_ResetStages();
-    Sc6BossState.x = 100;
-    Sc6BossState.y = 0;
-    FrameDelta = 0;
-  }
-};
+using Sc6VRows = Sc6SetsTest;
 
 // After a reset the k-th spawn call launches volley v when k modulo the
 // cycle is its tick: calls between the last tick and the cycle's end
