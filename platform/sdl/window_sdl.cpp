@@ -138,12 +138,15 @@ void Translate(const SDL_Event& e) {
   }
 }
 
-// Translates what SDL holds; with a timeout, first blocks up to that many
-// milliseconds for the first event.
+// Translates what SDL holds, once its events are up; with a timeout, first
+// blocks up to that many milliseconds for the first event. A raise request
+// is served either way.
 void PumpSdl(int timeoutMs) {
-  SDL_Event e;
-  if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e);
-  while (SDL_PollEvent(&e)) Translate(e);
+  if (SDL_WasInit(SDL_INIT_EVENTS)) {
+    SDL_Event e;
+    if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e);
+    while (SDL_PollEvent(&e)) Translate(e);
+  }
   ServeRaiseRequest();
 }
 
@@ -229,8 +232,7 @@ void MinimiseMainWindow() {
 
 bool PeekMessage(Message& out) {
   if (!PopLocal(out)) {
-    if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(0);
-    else ServeRaiseRequest();
+    PumpSdl(0);
     if (!PopLocal(out)) return false;
   }
   detail::NoteKeyMessage(out);
@@ -239,12 +241,9 @@ bool PeekMessage(Message& out) {
 
 void WaitMessage() {
   while (!HasLocal()) {
-    if (SDL_WasInit(SDL_INIT_EVENTS)) {
-      PumpSdl(1000);
-    } else {
-      SDL_Delay(10);
-      ServeRaiseRequest();
-    }
+    // Without SDL's events there is nothing to block on but the clock.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_Delay(10);
+    PumpSdl(1000);
   }
 }
 
@@ -260,8 +259,7 @@ bool WaitMessageFor(int64_t micros) {
       // Less than a millisecond, finer than the event wait can time.
       timespec ts{0, static_cast<long>(left % 1000000) * 1000L};
       nanosleep(&ts, nullptr);
-      if (SDL_WasInit(SDL_INIT_EVENTS)) PumpSdl(0);
-      else ServeRaiseRequest();
+      PumpSdl(0);
     }
   }
   return true;
