@@ -23,6 +23,9 @@ uint32_t ChosenMilliseconds() {
   return FrameTimer.useTimeGetTime ? plat::Milliseconds() : CoarseMilliseconds();
 }
 
+// The gate's clock: the performance counter where there is one.
+int64_t GateReading() { return FrameTimer.counterAvailable ? plat::PerfCounter() : ChosenMilliseconds(); }
+
 bool ValidWaitNumber(int n) { return n >= 1 && n <= 10; }
 
 }  // namespace
@@ -66,7 +69,7 @@ void SetFrameLimiter(int on) {
 }
 
 int WaitFrame() {
-  int64_t reading = FrameTimer.counterAvailable ? plat::PerfCounter() : ChosenMilliseconds();
+  const int64_t reading = GateReading();
   FrameTimer.latestTick = reading;
   int64_t elapsed = reading - FrameTimer.lastFrameTick;
   if (elapsed < 0) FrameTimer.lastFrameTick = reading;
@@ -80,7 +83,7 @@ int WaitFrame() {
 
 int64_t MicrosToNextFrame() {
   if (!FrameTimer.limiterOn || FrameTimer.ticksPerFrame <= 0) return 0;
-  int64_t reading = FrameTimer.counterAvailable ? plat::PerfCounter() : ChosenMilliseconds();
+  const int64_t reading = GateReading();
   int64_t left = FrameTimer.lastFrameTick + FrameTimer.ticksPerFrame - reading;
   if (left <= 0) return 0;
   // A clock that went backwards is rebased by the next WaitFrame, which then
