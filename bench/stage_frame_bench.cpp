@@ -55,10 +55,13 @@ void StartBossFight(BossFight fight = {}) {
   FrameDelta = 1.0f / 60;
 }
 
-void BossFightFrame() {
+// One frame of a scene's boss fight: a boss that falls gets its hp back, and
+// the clock stays in the fight.
+void BossFightFrame(void (*frame)() = Sc2Stage_Frame, int scene = 2) {
   plat::headless::AdvanceMicros(16667);
-  Sc2Stage_Frame();
-  if (Boss_OfScene(2)->state->hp <= 0) Boss_OfScene(2)->state->hp = 900;
+  frame();
+  BossState& boss = *Boss_OfScene(scene)->state;
+  if (boss.hp <= 0) boss.hp = 900;
   StageClock = 2000;
 }
 
@@ -142,13 +145,7 @@ namespace {
 // A boss that never falls, with the clock kept in the fight, so that the
 // attack counter walks the whole cycle.
 void RunUnendingBossFight(benchmark::State& state, void (*frame)(), int scene) {
-  BossState& boss = *Boss_OfScene(scene)->state;
-  for (auto _ : state) {
-    plat::headless::AdvanceMicros(16667);
-    frame();
-    if (boss.hp <= 0) boss.hp = 900;
-    StageClock = 2000;
-  }
+  for (auto _ : state) BossFightFrame(frame, scene);
 }
 
 }  // namespace
