@@ -4,27 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "game/game_state.h"
 #include "game/high_score.h"
+#include "library_reading.h"
 #include "scratch_folder.h"
 
 namespace {
-
-int LibraryReading(const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size < 255 ? size : 255);
-  errno = 0;
-  const long long v = std::strtoll(text.c_str(), nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 bool Prepare() {
   if (::chdir(fuzzing::ScratchFolder().c_str()) != 0 || ::mkdir("SCORE", 0755) != 0) std::abort();
@@ -37,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = Prepare();
   (void)ready;
   fuzzing::PutFile("SCORE/score.dat", data, size);
-  const int reading = LibraryReading(data, size);
+  const int reading = fuzzing::LibraryReading(data, size, 255);
   // At start-up the file's score replaces the one in memory; at a new game
   // it only ever raises it.
   HiScore = -12345;
