@@ -24,6 +24,12 @@ inline const std::string& ScratchFolder() {
   return folder;
 }
 
+// Makes the scratch folder the working folder, for readers that open their
+// files relative to it.
+inline void EnterScratchFolder() {
+  if (::chdir(ScratchFolder().c_str()) != 0) std::abort();
+}
+
 // Replaces the file `relative` (under the scratch folder) with the bytes.
 inline void PutFile(const std::string& relative, const uint8_t* data, std::size_t size) {
   std::FILE* f = std::fopen((ScratchFolder() + relative).c_str(), "wb");

@@ -2,7 +2,6 @@
 // read is the leading decimal number of its first 255 bytes as the C
 // library reads one, held to the int range.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +15,8 @@
 namespace {
 
 bool Prepare() {
-  if (::chdir(fuzzing::ScratchFolder().c_str()) != 0 || ::mkdir("SCORE", 0755) != 0) std::abort();
+  fuzzing::EnterScratchFolder();
+  if (::mkdir("SCORE", 0755) != 0) std::abort();
   return true;
 }
 

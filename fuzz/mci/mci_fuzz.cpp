@@ -2,8 +2,6 @@
 // The input is a run of command lines sent one after another, with time
 // passing between them; the first byte sizes the answer buffer. Songs named
 // A.MID (a real song) and B.MID (no song) lie in the working folder.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +24,7 @@ const uint8_t kNoSong[] = {'n', 'o', ' ', 's', 'o', 'n', 'g'};
 bool Prepare() {
   fuzzing::PutFile("A.MID", kSong, sizeof kSong);
   fuzzing::PutFile("B.MID", kNoSong, sizeof kNoSong);
-  if (::chdir(fuzzing::ScratchFolder().c_str()) != 0) std::abort();
+  fuzzing::EnterScratchFolder();
   return true;
 }
 

@@ -1,8 +1,6 @@
 // libFuzzer target: the replay file. Whatever the file holds, the record's
 // tilt becomes the leading decimal number of its first 64,999 bytes as the C
 // library reads one, held to the int range; no other record changes.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +13,7 @@
 namespace {
 
 bool Prepare() {
-  if (::chdir(fuzzing::ScratchFolder().c_str()) != 0) std::abort();
+  fuzzing::EnterScratchFolder();
   return true;
 }
 
