@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "platform/headless_display.h"
 #include "platform/headless_input.h"
+#include "platform/virtual_keys.h"
 #include "player/player_state.h"
 
 namespace {
@@ -27,10 +28,11 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"BACK", 8},     {"TAB", 9},       {"RETURN", 13}, {"SHIFT", 16},  {"CONTROL", 17}, {"MENU", 18},
-    {"PAUSE", 19},   {"ESCAPE", 27},   {"SPACE", 32},  {"PRIOR", 33},  {"NEXT", 34},    {"END", 35},
-    {"HOME", 36},    {"LEFT", 37},     {"UP", 38},     {"RIGHT", 39},  {"DOWN", 40},    {"INSERT", 45},
-    {"DELETE", 46},
+    {"BACK", VkBack},     {"TAB", VkTab},         {"RETURN", VkReturn}, {"SHIFT", VkShift},
+    {"CONTROL", VkControl}, {"MENU", VkAlt},      {"PAUSE", VkPause},   {"ESCAPE", VkEscape},
+    {"SPACE", VkSpace},   {"PRIOR", VkPrior},     {"NEXT", VkNext},     {"END", VkEnd},
+    {"HOME", VkHome},     {"LEFT", VkLeft},       {"UP", VkUp},         {"RIGHT", VkRight},
+    {"DOWN", VkDown},     {"INSERT", VkInsert},   {"DELETE", VkDelete},
 };
 
 // One step of a running script: post a message, let time pass, or move
@@ -192,7 +194,7 @@ int Script_VirtualKey(const std::string& name) {
     return name[0];
   if (name.size() >= 2 && name[0] == 'F') {
     int n = std::atoi(name.c_str() + 1);
-    if (n >= 1 && n <= 12 && name.find_first_not_of("0123456789", 1) == std::string::npos) return 111 + n;
+    if (n >= 1 && n <= 12 && name.find_first_not_of("0123456789", 1) == std::string::npos) return VkF1 + n - 1;
   }
   for (const KeyName& k : kKeyNames)
     if (name == k.name) return k.vk;

@@ -7,6 +7,7 @@
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
+#include "platform/virtual_keys.h"
 
 ScreenTransitionState ScreenTransition;
 int WipePicture;
@@ -94,10 +95,10 @@ void DrawScrollView() {
   qzDraw::Blit(clip.left, clip.top, ScrollView.pagePicture, 0, p, clip.right - clip.left, p + (clip.bottom - clip.top));
 
   switch (ScrollViewKey) {
-    case 38: ScrollView.pageOffset -= FrameDelta * 100; break;  // up
-    case 37: ScrollView.pageOffset -= FrameDelta * 300; break;  // left
-    case 40: ScrollView.pageOffset += FrameDelta * 100; break;  // down
-    case 39: ScrollView.pageOffset += FrameDelta * 300; break;  // right
+    case VkUp: ScrollView.pageOffset -= FrameDelta * 100; break;
+    case VkLeft: ScrollView.pageOffset -= FrameDelta * 300; break;
+    case VkDown: ScrollView.pageOffset += FrameDelta * 100; break;
+    case VkRight: ScrollView.pageOffset += FrameDelta * 300; break;
     default: break;
   }
   const float last = static_cast<float>(ScrollView.pageHeight - (clip.bottom - clip.top));

@@ -13,6 +13,7 @@
 #include "platform/sdl/keymap_sdl.h"
 #include "platform/sdl/render_choice_sdl.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -69,7 +70,7 @@ void SetActive(bool active) {
 bool IsSystemKey(const SDL_KeyboardEvent& k, int vk) {
   bool alt = (k.keysym.mod & KMOD_ALT) != 0;
   bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
-  return vk == 18 || vk == 121 || (alt && !ctrl);
+  return vk == VkAlt || vk == VkF1 + 9 || (alt && !ctrl);
 }
 
 void Translate(const SDL_Event& e) {
