@@ -1,20 +1,10 @@
 // Colours (0x00BBGGRR) to 16-bit pixels and back. A colour keeps the top bits
 // of each channel, as the desktop does when it draws into a 16-bit surface.
-#include <bit>
-
+#include "platform/common/pixel_channel.h"
 #include "platform/display.h"
 
 namespace plat {
 namespace {
-struct ChannelPlace {
-  int shift;
-  int bits;
-};
-ChannelPlace Place(uint32_t mask) {
-  if (mask == 0) return {0, 0};
-  int shift = std::countr_zero(mask);
-  return {shift, std::popcount(mask)};
-}
 uint32_t Pack(uint32_t value8, uint32_t mask) {
   ChannelPlace p = Place(mask);
   if (p.bits == 0) return 0;

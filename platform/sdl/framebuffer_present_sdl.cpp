@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common/pixel_channel.h"
+
 namespace plat::sdl {
 namespace {
 
@@ -31,15 +33,11 @@ State& S() {
 }
 
 // Expands an n-bit channel to 8 bits by repeating its top bits.
-Uint8 Expand(uint32_t value, uint32_t mask) {
-  if (mask == 0) return 0;
-  int shift = 0;
-  while (((mask >> shift) & 1u) == 0) ++shift;
-  int bits = 0;
-  while (((mask >> (shift + bits)) & 1u) != 0) ++bits;
-  const uint32_t v = (value & mask) >> shift;
-  const uint32_t wide = v << (8 - bits);
-  return static_cast<Uint8>(wide | (wide >> bits));
+Uint8 Expand(uint32_t value, uint32_t mask, ChannelPlace place) {
+  if (place.bits == 0) return 0;
+  const uint32_t v = (value & mask) >> place.shift;
+  const uint32_t wide = v << (8 - place.bits);
+  return static_cast<Uint8>(wide | (wide >> place.bits));
 }
 
 void BuildLookup(const SDL_PixelFormat* format, const PixelMasks& masks) {
@@ -47,8 +45,10 @@ void BuildLookup(const SDL_PixelFormat* format, const PixelMasks& masks) {
   if (s.lookupFormat == format->format && s.lookupMasks.red == masks.red && s.lookupMasks.green == masks.green &&
       s.lookupMasks.blue == masks.blue)
     return;
+  const ChannelPlace red = Place(masks.red), green = Place(masks.green), blue = Place(masks.blue);
   for (uint32_t p = 0; p < 65536; ++p)
-    s.lookup[p] = SDL_MapRGB(format, Expand(p, masks.red), Expand(p, masks.green), Expand(p, masks.blue));
+    s.lookup[p] = SDL_MapRGB(format, Expand(p, masks.red, red), Expand(p, masks.green, green),
+                             Expand(p, masks.blue, blue));
   s.lookupFormat = format->format;
   s.lookupMasks = masks;
 }
