@@ -2,8 +2,6 @@
 
 #include "engine/qz_draw.h"
 #include "engine/qz_system.h"
-#include "game/screen_layout.h"
-#include "player/player_state.h"
 
 namespace {
 
@@ -43,10 +41,8 @@ void SplitDrop_Move(const SplitDropSet& set) {
     for (int j = 0; j < set.count; ++j) set.records[j].x += SplitDrop_Rate(set, j) * FrameDelta;
     ShotRecord& r = set.records[i];
     if (r.active == 0) continue;
-    r.vy = set.fallSpeed;
-    r.y += r.vy * FrameDelta;
-    if (r.y > BottomY(600) || BombActive == 1) BulletRules_Free(r);
-    BulletRules_ShipTest(r.x, r.y, kShipBox);
+    // Every split drop falls straight and the bomb clears it.
+    BulletRules_FallStep(r, {.fallSpeed = set.fallSpeed, .sideways = 0, .bombClear = true, .box = kShipBox});
   }
 }
 
