@@ -28,7 +28,5 @@ void BeamStrike_Draw(const BeamStrikeSet& set) {
 void BeamStrike_Park(const BeamStrikeSet& set) {
   BeamStrikeRecord& r = *set.record;
   r.flashFrame = qzRandom::Next() % 10;
-  r.active = 0;
-  r.x = BulletParkX;
-  r.y = BulletParkY;
+  BulletRules_Free(r);
 }
