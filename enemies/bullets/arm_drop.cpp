@@ -1,9 +1,6 @@
 #include "enemies/bullets/arm_drop.h"
 
 #include "engine/qz_blend.h"
-#include "engine/qz_system.h"
-#include "game/screen_layout.h"
-#include "player/player_state.h"
 
 namespace {
 

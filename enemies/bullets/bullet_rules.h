@@ -37,8 +37,6 @@ void BulletRules_StepLaunchCounters(Record* records, int count, int period, int 
     if (++records[i].launchCounter >= period) records[i].launchCounter = wrapTo;
 }
 
-struct ShotRecord;
-
 // How a falling shot's picture meets the screen: the colour-keyed copy or
 // the additive blend.
 enum class DropBlit { Keyed, Add };

@@ -3,8 +3,6 @@
 #include "engine/qz_blend.h"
 #include "engine/qz_draw.h"
 #include "engine/qz_system.h"
-#include "game/screen_layout.h"
-#include "player/player_state.h"
 
 void VRow_Spawn(const VRowSet& set) {
   int count = set.volleys * set.columns;
