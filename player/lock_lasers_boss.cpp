@@ -210,10 +210,7 @@ void Fire(const BossLasers& b, int sideIndex) {
     if (!b.row.launchPush) continue;
     l.timer = 0;
     // Only the left group keeps its launch offset for the lightning.
-    if (sideIndex == kLeft) {
-      l.launchDx = static_cast<float>(m.x + 20) - l.x;
-      l.launchDy = static_cast<float>(m.y + 20) - l.y;
-    }
+    if (sideIndex == kLeft) LockOnShot_KeepLaunchOffset(l, m);
   }
 }
 

@@ -123,8 +123,7 @@ void Fire(const FamilyLockRow& row) {
       l.speed = ShipType == 1 ? 600.0f : 700.0f;
       l.timer = 0;
     }
-    l.launchDx = static_cast<float>(m.x + 20) - l.x;
-    l.launchDy = static_cast<float>(m.y + 20) - l.y;
+    LockOnShot_KeepLaunchOffset(l, m);
   }
 }
 

@@ -73,6 +73,11 @@ void LockOnShot_Aim(LockOnShot& laser, const LockOnTarget& mark) {
   laser.angle = Aim_Heading(laser.dx, laser.dy);
 }
 
+void LockOnShot_KeepLaunchOffset(LockOnShot& laser, const LockOnTarget& mark) {
+  laser.launchDx = static_cast<float>(mark.x + kAimInset) - laser.x;
+  laser.launchDy = static_cast<float>(mark.y + kAimInset) - laser.y;
+}
+
 void LockOnShot_Fly(LockOnShot& laser) {
   laser.y += std::sin(laser.angle) * laser.speed * FrameDelta;
   laser.x += std::cos(laser.angle) * laser.speed * FrameDelta;

@@ -43,6 +43,9 @@ void LockOnShots_Park(LockOnShot* lasers, int count);
 
 // Aims the laser at the mark's point 20 pixels in from its corner.
 void LockOnShot_Aim(LockOnShot& laser, const LockOnTarget& mark);
+// Keeps the offset from a laser just launched to that same point of its
+// mark, for the lightning.
+void LockOnShot_KeepLaunchOffset(LockOnShot& laser, const LockOnTarget& mark);
 // One frame of flight along the laser's heading.
 void LockOnShot_Fly(LockOnShot& laser);
 // Moves `laser` by one frame's launch push to `side`: sideways by
