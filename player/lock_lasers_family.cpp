@@ -27,9 +27,10 @@ struct SightBox {
 };
 
 struct FamilyLockRow {
-  EnemyRecord* records;  // the family the sight test looks at
-  LockOnTarget* marks;
-  int slots;
+  // Filled in by LaserGroup and MarksOnly from the tables themselves.
+  EnemyRecord* records = nullptr;  // the family the sight test looks at
+  LockOnTarget* marks = nullptr;
+  int slots = 0;
   SightBox sight;
   // The rest is for the families with lasers.
   LockOnShot* lasers = nullptr;
@@ -46,43 +47,55 @@ struct FamilyLockRow {
 constexpr PushSide L = PushSide::Left, R = PushSide::Right, N = PushSide::None;
 constexpr SightBox kWideSight{40, 40, 80, 80};
 
+// A group's row over its family, its marks and its lasers, one of each per
+// enemy slot (a mismatch does not compile).
 template <int Slots>
-constexpr FamilyLockRow MarksOnly(EnemyRecord (&records)[3], LockOnTarget (&marks)[Slots], SightBox sight) {
+constexpr FamilyLockRow LaserGroup(EnemyRecord (&records)[Slots], LockOnTarget (&marks)[Slots],
+                                   LockOnShot (&lasers)[Slots], FamilyLockRow row) {
+  row.records = records;
+  row.marks = marks;
+  row.slots = Slots;
+  row.lasers = lasers;
+  return row;
+}
+
+template <int Slots>
+constexpr FamilyLockRow MarksOnly(EnemyRecord (&records)[Slots], LockOnTarget (&marks)[Slots], SightBox sight) {
   return {.records = records, .marks = marks, .slots = Slots, .sight = sight};
 }
 
-const FamilyLockRow Szak3Row{.records = Szak3, .marks = Szak3LockOnTargets, .slots = 3,
-                             .sight = {20, 40, 60, 60}, .lasers = Szak3LockOnShots, .xBound = LockOnRangeX,
-                             .launchY = 10, .launchPush = true, .push = {L, L, R}, .contactYMin = 20,
-                             .hit = Szak3_Hit};
-const FamilyLockRow Szak4Row{.records = Szak4, .marks = Szak4LockOnTargets, .slots = 3,
-                             .sight = {40, 60, 60, 60}, .lasers = Szak4LockOnShots, .xBound = LockOnRangeX,
-                             .launchY = 10, .launchPush = true, .push = {R, R, L}, .contactYMin = 20,
-                             .hit = Szak4_Hit};
+const FamilyLockRow Szak3Row = LaserGroup(Szak3, Szak3LockOnTargets, Szak3LockOnShots,
+                                          {.sight = {20, 40, 60, 60}, .xBound = LockOnRangeX, .launchY = 10,
+                                           .launchPush = true, .push = {L, L, R}, .contactYMin = 20,
+                                           .hit = Szak3_Hit});
+const FamilyLockRow Szak4Row = LaserGroup(Szak4, Szak4LockOnTargets, Szak4LockOnShots,
+                                          {.sight = {40, 60, 60, 60}, .xBound = LockOnRangeX, .launchY = 10,
+                                           .launchPush = true, .push = {R, R, L}, .contactYMin = 20,
+                                           .hit = Szak4_Hit});
 // Szak21B and Szak22B share these marks, but the sight test and the lasers
 // know only the A families.
-const FamilyLockRow Szak21ARow{.records = Szak21A, .marks = Szak21ALockOnTargets, .slots = 3,
-                               .sight = {30, 30, 60, 60}, .lasers = Szak21ALockOnShots, .xBound = LockOnRangeX,
-                               .launchY = 10, .launchPush = true, .push = {L, L, L}, .contactYMin = 20,
-                               .hit = Szak21A_Hit};
-const FamilyLockRow Szak22ARow{.records = Szak22A, .marks = Szak22ALockOnTargets, .slots = 3,
-                               .sight = {30, 30, 60, 60}, .lasers = Szak22ALockOnShots, .xBound = LockOnRangeX,
-                               .launchY = 10, .launchPush = true, .push = {R, R, R}, .contactYMin = 20,
-                               .hit = Szak22A_Hit};
+const FamilyLockRow Szak21ARow = LaserGroup(Szak21A, Szak21ALockOnTargets, Szak21ALockOnShots,
+                                            {.sight = {30, 30, 60, 60}, .xBound = LockOnRangeX, .launchY = 10,
+                                             .launchPush = true, .push = {L, L, L}, .contactYMin = 20,
+                                             .hit = Szak21A_Hit});
+const FamilyLockRow Szak22ARow = LaserGroup(Szak22A, Szak22ALockOnTargets, Szak22ALockOnShots,
+                                            {.sight = {30, 30, 60, 60}, .xBound = LockOnRangeX, .launchY = 10,
+                                             .launchPush = true, .push = {R, R, R}, .contactYMin = 20,
+                                             .hit = Szak22A_Hit});
 // Each later path family's group reaches one pixel further right, launches
 // from one pixel higher up and needs its laser one pixel lower for contact.
-const FamilyLockRow Szak40ARow{.records = Szak40A, .marks = Szak40ALockOnTargets, .slots = 5, .sight = kWideSight,
-                               .lasers = Szak40ALockOnShots, .xBound = 540, .launchY = 10, .launchPush = false,
-                               .push = {N, N, N}, .contactYMin = 20, .hit = Szak40A_Hit};
-const FamilyLockRow Szak41ARow{.records = Szak41A, .marks = Szak41ALockOnTargets, .slots = 5, .sight = kWideSight,
-                               .lasers = Szak41ALockOnShots, .xBound = 541, .launchY = 9, .launchPush = false,
-                               .push = {N, N, N}, .contactYMin = 21, .hit = Szak41A_Hit};
-const FamilyLockRow Szak40BRow{.records = Szak40B, .marks = Szak40BLockOnTargets, .slots = 5, .sight = kWideSight,
-                               .lasers = Szak40BLockOnShots, .xBound = 542, .launchY = 9, .launchPush = false,
-                               .push = {N, N, N}, .contactYMin = 22, .hit = Szak40B_Hit};
-const FamilyLockRow Szak41BRow{.records = Szak41B, .marks = Szak41BLockOnTargets, .slots = 5, .sight = kWideSight,
-                               .lasers = Szak41BLockOnShots, .xBound = 543, .launchY = 8, .launchPush = false,
-                               .push = {N, N, N}, .contactYMin = 23, .hit = Szak41B_Hit};
+const FamilyLockRow Szak40ARow = LaserGroup(Szak40A, Szak40ALockOnTargets, Szak40ALockOnShots,
+                                            {.sight = kWideSight, .xBound = 540, .launchY = 10, .launchPush = false,
+                                             .push = {N, N, N}, .contactYMin = 20, .hit = Szak40A_Hit});
+const FamilyLockRow Szak41ARow = LaserGroup(Szak41A, Szak41ALockOnTargets, Szak41ALockOnShots,
+                                            {.sight = kWideSight, .xBound = 541, .launchY = 9, .launchPush = false,
+                                             .push = {N, N, N}, .contactYMin = 21, .hit = Szak41A_Hit});
+const FamilyLockRow Szak40BRow = LaserGroup(Szak40B, Szak40BLockOnTargets, Szak40BLockOnShots,
+                                            {.sight = kWideSight, .xBound = 542, .launchY = 9, .launchPush = false,
+                                             .push = {N, N, N}, .contactYMin = 22, .hit = Szak40B_Hit});
+const FamilyLockRow Szak41BRow = LaserGroup(Szak41B, Szak41BLockOnTargets, Szak41BLockOnShots,
+                                            {.sight = kWideSight, .xBound = 543, .launchY = 8, .launchPush = false,
+                                             .push = {N, N, N}, .contactYMin = 23, .hit = Szak41B_Hit});
 const FamilyLockRow Szak6LRow = MarksOnly(Szak6L, Szak6LLockOnTargets, {20, 20, 60, 60});
 const FamilyLockRow Szak6RRow = MarksOnly(Szak6R, Szak6RLockOnTargets, {20, 20, 60, 60});
 const FamilyLockRow Szak13LRow = MarksOnly(Szak13L, Szak13LLockOnTargets, {20, 0, 60, 60});
