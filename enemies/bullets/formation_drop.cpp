@@ -3,8 +3,6 @@
 #include "engine/qz_blend.h"
 #include "engine/qz_draw.h"
 #include "engine/qz_system.h"
-#include "game/screen_layout.h"
-#include "player/player_state.h"
 
 namespace {
 
@@ -39,11 +37,9 @@ void FormationDrop_Move(const FormationDropSet& set) {
   for (int i = 0; i < set.block->count; ++i) {
     ShotRecord& r = set.records[i];
     if (r.active != 1) continue;
-    r.vy = set.fallSpeed;
+    // Each falling record's pass drifts the whole block once.
     DriftBlock(set);
-    r.y += r.vy * FrameDelta;
-    if (r.y > BottomY(600) || (set.bombClear && BombActive == 1)) BulletRules_Free(r);
-    BulletRules_ShipTest(r.x, r.y, set.box);
+    BulletRules_FallStep(r, {.fallSpeed = set.fallSpeed, .sideways = 0, .bombClear = set.bombClear, .box = set.box});
   }
 }
 
