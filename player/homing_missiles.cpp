@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "enemies/bullets/aiming.h"
+#include "enemies/bullets/chain_path.h"
 #include "enemies/families/families.h"
 #include "engine/qz_blend.h"
 #include "engine/qz_system.h"
@@ -33,16 +34,13 @@ constexpr int kHardest = 3;
 constexpr int kAimInset = 20;
 constexpr float kContactSize = 40;
 
-// The launch curve: pixels per frame, whatever the frame's length, in each
-// band of the curve clock (bounds included; between bands it stands).
-struct CurveBand {
-  float low, high;
-  float sideways, down;
-};
-constexpr CurveBand kCurve[] = {
+// The launch curve in bands of the curve clock, as a missile curving right
+// steps it.
+constexpr ChainBand kCurveBands[] = {
     {0, 5, 6, 3},    {6, 10, 6, 1},   {11, 15, 7, 0},  {16, 20, 7, -2},
     {21, 25, 7, -7}, {26, 30, 3, -7}, {31, 40, 1, -7}, {41, 45, 0, -7},
 };
+constexpr ChainPath kCurve = MakeChainPath(kCurveBands);
 // From here on the missile homes or flies straight.
 constexpr float kCurveEnd = 45;
 constexpr float kFlightStep = 10;
@@ -54,12 +52,12 @@ struct SwarmRow {
   int* counters;
   EnemyRecord* targets;  // slot t of the family is stream t's target
   LockOnTarget* marks;
-  float side;            // -1 curves left, +1 right
+  int side;              // -1 curves left, +1 right
   float launchTurn;      // added to the heading at every start
   void (*hit)(int slot);
 };
 
-constexpr float kLeft = -1, kRight = 1;
+constexpr int kLeft = -1, kRight = 1;
 #define ZV_SWARM(name) \
   .missiles = name##Missiles, .counters = name##MissileCounters, .targets = name, .marks = name##LockOnTargets
 
@@ -100,11 +98,7 @@ void Launch(const SwarmRow& row) {
 
 void Steer(const SwarmRow& row, HomingMissile& m, const LockOnTarget& mark) {
   m.clock += kClockRate * FrameDelta;
-  for (const CurveBand& band : kCurve) {
-    if (m.clock < band.low || m.clock > band.high) continue;
-    m.x += row.side * band.sideways;
-    m.y += band.down;
-  }
+  ChainPath_Step(kCurve, m.clock, row.side, m.x, m.y);
   if (m.clock < kCurveEnd) return;
   if (mark.locked != 0) {
     m.x += kFlightStep * std::cos(m.angle);

@@ -10,13 +10,7 @@ constexpr int kParkX = -500, kParkY = 500;
 
 void Step(const StepChainSet& set, ChainSegment& s) {
   s.pathTimer += set.timerRate * FrameDelta;
-  for (int b = 0; b < set.path->count; ++b) {
-    const ChainBand& band = set.path->bands[b];
-    if (band.lo <= s.pathTimer && s.pathTimer <= band.hi) {
-      s.x += set.mirror * band.stepX;
-      s.y += band.stepY;
-    }
-  }
+  ChainPath_Step(*set.path, s.pathTimer, set.mirror, s.x, s.y);
   if (s.y > BottomY(600)) {
     s.active = 0;
     s.pathTimer = 0;

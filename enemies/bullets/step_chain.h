@@ -7,26 +7,10 @@
 
 #include "enemies/bullets/bullet_owner.h"
 #include "enemies/bullets/bullet_rules.h"
+#include "enemies/bullets/chain_path.h"
 #include "enemies/bullets/chain_segment.h"
 
 constexpr int StepChainLength = 50;
-
-// lo <= pathTimer <= hi: the segment steps (stepX, stepY) pixels this frame.
-struct ChainBand {
-  float lo, hi;
-  int stepX, stepY;
-};
-
-// The bands, tested one after another; a timer in no band stands still.
-struct ChainPath {
-  const ChainBand* bands;
-  int count;
-};
-
-template <int N>
-constexpr ChainPath MakeChainPath(const ChainBand (&bands)[N]) {
-  return {bands, N};
-}
 
 struct StepChainSet {
   ChainSegment* segments;  // StepChainLength records
