@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "player/lock_on.h"
 #include "player/player_state.h"
 #include "player/score.h"
 
@@ -29,9 +30,8 @@ constexpr float kClockRate = 30;
 constexpr int kPoints = 300;
 constexpr int kPicture = 20;
 constexpr int kHardest = 3;
-// Missiles home on the point 20 pixels in from the mark's corner, and reach
+// Missiles home on the mark's point that the lasers fly at too, and reach
 // it anywhere in the 40 x 40 window from the mark's corner.
-constexpr int kAimInset = 20;
 constexpr float kContactSize = 40;
 
 // The launch curve in bands of the curve clock, as a missile curving right
@@ -103,9 +103,10 @@ void Steer(const SwarmRow& row, HomingMissile& m, const LockOnTarget& mark) {
   if (mark.locked != 0) {
     m.x += kFlightStep * std::cos(m.angle);
     m.y += kFlightStep * std::sin(m.angle);
-    m.dx = static_cast<float>(mark.x + kAimInset) - m.x;
-    m.dy = static_cast<float>(mark.y + kAimInset) - m.y;
-    m.angle = Aim_Heading(m.dx, m.dy);
+    const MarkOffset o = LockOn_OffsetToMark(mark, m.x, m.y);
+    m.dx = o.dx;
+    m.dy = o.dy;
+    m.angle = Aim_Heading(o.dx, o.dy);
   } else {
     m.x += kFlightStep * std::cos(m.angle);
     m.y += kUnlockedClimb * std::sin(m.angle);

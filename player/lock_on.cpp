@@ -19,7 +19,7 @@ namespace {
 constexpr int kMarkParkX = -500, kMarkParkY = 500;
 constexpr float kRestX = -500, kRestY = 2550;
 constexpr float kRestAngle = -3 * std::numbers::pi_v<float> / 180;
-// The lasers fly at the point 20 pixels in from a mark's corner.
+// The lock-on weapons fly at the point this far in from a mark's corner.
 constexpr int kAimInset = 20;
 // The lasers' area: the same on both screens.
 constexpr int kRangeBottom = 480;
@@ -67,15 +67,21 @@ void LockOnShots_Park(LockOnShot* lasers, int count) {
   }
 }
 
+MarkOffset LockOn_OffsetToMark(const LockOnTarget& mark, float x, float y) {
+  return {static_cast<float>(mark.x + kAimInset) - x, static_cast<float>(mark.y + kAimInset) - y};
+}
+
 void LockOnShot_Aim(LockOnShot& laser, const LockOnTarget& mark) {
-  laser.dx = static_cast<float>(mark.x + kAimInset) - laser.x;
-  laser.dy = static_cast<float>(mark.y + kAimInset) - laser.y;
-  laser.angle = Aim_Heading(laser.dx, laser.dy);
+  const MarkOffset o = LockOn_OffsetToMark(mark, laser.x, laser.y);
+  laser.dx = o.dx;
+  laser.dy = o.dy;
+  laser.angle = Aim_Heading(o.dx, o.dy);
 }
 
 void LockOnShot_KeepLaunchOffset(LockOnShot& laser, const LockOnTarget& mark) {
-  laser.launchDx = static_cast<float>(mark.x + kAimInset) - laser.x;
-  laser.launchDy = static_cast<float>(mark.y + kAimInset) - laser.y;
+  const MarkOffset o = LockOn_OffsetToMark(mark, laser.x, laser.y);
+  laser.launchDx = o.dx;
+  laser.launchDy = o.dy;
 }
 
 void LockOnShot_Fly(LockOnShot& laser) {

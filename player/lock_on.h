@@ -41,10 +41,17 @@ void LockOnShot_Rest(LockOnShot& laser);
 // 0, angle -3 degrees; the push timer keeps its value.
 void LockOnShots_Park(LockOnShot* lasers, int count);
 
-// Aims the laser at the mark's point 20 pixels in from its corner.
+// The offset from (x, y) to the point the lock-on weapons fly at: 20
+// pixels in from the mark's corner.
+struct MarkOffset {
+  float dx, dy;
+};
+MarkOffset LockOn_OffsetToMark(const LockOnTarget& mark, float x, float y);
+
+// Aims the laser at its mark's point.
 void LockOnShot_Aim(LockOnShot& laser, const LockOnTarget& mark);
-// Keeps the offset from a laser just launched to that same point of its
-// mark, for the lightning.
+// Keeps the offset from a laser just launched to its mark's point, for the
+// lightning.
 void LockOnShot_KeepLaunchOffset(LockOnShot& laser, const LockOnTarget& mark);
 // One frame of flight along the laser's heading.
 void LockOnShot_Fly(LockOnShot& laser);
