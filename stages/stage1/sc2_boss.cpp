@@ -68,8 +68,3 @@ constinit const BossDef Sc2Boss{
     .transitionSteps = 30,
     .parkSets = Sc2BossSets_Park,
 };
-
-void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }
-void Sc2Boss_Move() { Boss_Move(Sc2Boss); }
-void Sc2Boss_Draw() { Boss_Draw(Sc2Boss); }
-void Sc2Boss_Defeat() { Boss_Defeat(Sc2Boss); }

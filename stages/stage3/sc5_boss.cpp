@@ -77,8 +77,3 @@ constinit const BossDef Sc5Boss{
     .transitionSteps = 30,
     .parkSets = Sc5Sets_Park,
 };
-
-void Sc5Boss_SetHit() { Boss_SetHit(Sc5Boss); }
-void Sc5Boss_Move() { Boss_Move(Sc5Boss); }
-void Sc5Boss_Draw() { Boss_Draw(Sc5Boss); }
-void Sc5Boss_Defeat() { Boss_Defeat(Sc5Boss); }
