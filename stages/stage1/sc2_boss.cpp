@@ -1,7 +1,5 @@
 #include "stages/stage1/sc2_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -60,7 +58,6 @@ constinit const BossDef Sc2Boss{
     .smallSpread = {.width = 440, .height = 360},
     .body = {.picture = &SpriteAssets::BOSS11, .right = 440, .bottom = 360},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .intro = &Sc2BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS111, .right = 480, .bottom = 480},
     .path = kPath,
