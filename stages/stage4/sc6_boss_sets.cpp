@@ -7,6 +7,7 @@
 #include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_whips.h"
 #include "stages/common/step_list.h"
 #include "stages/stage4/sc6_boss.h"
 
@@ -37,31 +38,10 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
 
 // Two single whips from the middle of the boss, one curling left and its
-// mirror curling right; segment 0 is the slowest, segment 6, the fastest,
-// the whip's head.
-constexpr float kWhipSpeeds[WhipLength] = {163, 171, 178, 184, 188, 191, 193};
-constexpr float kWhipTurn = 2 * std::numbers::pi_v<float> / 280;
-constexpr float kWhipTurnLimit = 17;
-
-WhipSegment Sc6Val3017aA[WhipLength];
-constinit const CurlingWhipSet Sc6Val3017aASet{
-    .segments = Sc6Val3017aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = -1,
-    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
-    .bodyPicture = &SpriteAssets::VAL3017A, .headPicture = &SpriteAssets::VALL3017};
-void Sc6Val3017aA_Spawn() { CurlingWhip_Fire(Sc6Val3017aASet); }
-void Sc6Val3017aA_Move() { CurlingWhip_Move(Sc6Val3017aASet); }
-void Sc6Val3017aA_Draw() { CurlingWhip_Draw(Sc6Val3017aASet); }
-void Sc6Val3017aA_Park() { CurlingWhip_Park(Sc6Val3017aASet); }
-
-WhipSegment Sc6Val3018aA[WhipLength];
-constinit const CurlingWhipSet Sc6Val3018aASet{
-    .segments = Sc6Val3018aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = +1,
-    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
-    .bodyPicture = &SpriteAssets::VAL3018A, .headPicture = &SpriteAssets::VALL3018};
-void Sc6Val3018aA_Spawn() { CurlingWhip_Fire(Sc6Val3018aASet); }
-void Sc6Val3018aA_Move() { CurlingWhip_Move(Sc6Val3018aASet); }
-void Sc6Val3018aA_Draw() { CurlingWhip_Draw(Sc6Val3018aASet); }
-void Sc6Val3018aA_Park() { CurlingWhip_Park(Sc6Val3018aASet); }
+// mirror curling right.
+//           set           owner  ox   oy  sense  N    body      head
+ZV_BOSS_WHIP(Sc6Val3017aA, kBoss, 175, 30, -1,    280, VAL3017A, VALL3017)
+ZV_BOSS_WHIP(Sc6Val3018aA, kBoss, 175, 30, +1,    280, VAL3018A, VALL3018)
 
 // Fan bursts of small pellets aimed near the ship: fans of 7 from two
 // muzzles high on the boss, whose fifth tick equals the cycle and so never
