@@ -2,11 +2,10 @@
 // frame's moves and draws.
 #include "stages/stage4/sc6_boss_sets.h"
 
-#include <numbers>
-
 #include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_fans.h"
 #include "stages/common/boss_whips.h"
 #include "stages/common/step_list.h"
 #include "stages/stage4/sc6_boss.h"
@@ -54,12 +53,6 @@ constexpr PelletFanRow FanOf7(float x) {
           .ticks = {30, 60, 90, 120, 150}, .picture = &SpriteAssets::VAL20241};
 }
 
-constexpr PelletFanRow FanOf5(float x) {
-  return {.owner = kBoss, .offsetX = x, .offsetY = 130, .speed = 150, .period = 200,
-          .ticks = {20, 40, 90, 110, 160}, .picture = &SpriteAssets::VAL20241,
-          .restHeading = -3 * std::numbers::pi_v<float> / 580};
-}
-
 }  // namespace
 
 AimedShotRecord Sc6Val20241A[35];
@@ -71,11 +64,11 @@ constinit const AimedFanSet Sc6Val20241BSet = BossPelletFan(Sc6Val20241B, 35, Fa
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241B)
 
 AimedShotRecord Sc6Val20241C[25];
-constinit const AimedFanSet Sc6Val20241CSet = BossPelletFan(Sc6Val20241C, 25, FanOf5(30));
+constinit const AimedFanSet Sc6Val20241CSet = BossPelletFan(Sc6Val20241C, 25, BossSlowPelletFan(kBoss, 30, 130));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241C)
 
 AimedShotRecord Sc6Val20241D[25];
-constinit const AimedFanSet Sc6Val20241DSet = BossPelletFan(Sc6Val20241D, 25, FanOf5(330));
+constinit const AimedFanSet Sc6Val20241DSet = BossPelletFan(Sc6Val20241D, 25, BossSlowPelletFan(kBoss, 330, 130));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241D)
 
 // Six chains of small segments from two points on the boss's underside,
