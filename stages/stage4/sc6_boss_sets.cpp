@@ -5,6 +5,7 @@
 #include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
 #include "stages/common/boss_fans.h"
 #include "stages/common/boss_whips.h"
 #include "stages/common/step_list.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc6BossState);
+constexpr BossSplitDropLook kStillVal13{.picture = &SpriteAssets::VAL13, .animated = false};
 
 constexpr ShipBox kShotBox{0, 20, 0, 20};
 constexpr ShipBox kPelletBox{10, 30, 20, 30};
@@ -155,59 +157,16 @@ ZV_V_ROW_OPERATIONS(Sc6Val20241H)
 
 // Split drops from the centre line and from muzzles 30, 50 or 80 pixels to
 // either side, higher up; still pictures, launched only at Difficulty 1.
-ShotRecord Sc6Val13A[2];
-constinit const SplitDropSet Sc6Val13ASet = SplitDropOver(Sc6Val13A, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13A)
-
-ShotRecord Sc6Val13B[2];
-constinit const SplitDropSet Sc6Val13BSet = SplitDropOver(Sc6Val13B, {
-    .owner = kBoss, .muzzleX = 152, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13B)
-
-ShotRecord Sc6Val13C[2];
-constinit const SplitDropSet Sc6Val13CSet = SplitDropOver(Sc6Val13C, {
-    .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13C)
-
-ShotRecord Sc6Val13D[3];
-constinit const SplitDropSet Sc6Val13DSet = SplitDropOver(Sc6Val13D, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13D)
-
-ShotRecord Sc6Val13E[3];
-constinit const SplitDropSet Sc6Val13ESet = SplitDropOver(Sc6Val13E, {
-    .owner = kBoss, .muzzleX = 132, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13E)
-
-ShotRecord Sc6Val13F[3];
-constinit const SplitDropSet Sc6Val13FSet = SplitDropOver(Sc6Val13F, {
-    .owner = kBoss, .muzzleX = 232, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13F)
-
-ShotRecord Sc6Val13G[3];
-constinit const SplitDropSet Sc6Val13GSet = SplitDropOver(Sc6Val13G, {
-    .owner = kBoss, .muzzleX = 102, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13G)
-
-ShotRecord Sc6Val13H[3];
-constinit const SplitDropSet Sc6Val13HSet = SplitDropOver(Sc6Val13H, {
-    .owner = kBoss, .muzzleX = 262, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13H)
-
-ShotRecord Sc6Val13I[4];
-constinit const SplitDropSet Sc6Val13ISet = SplitDropOver(Sc6Val13I, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13I)
+//                 set        n  owner  look         x    y
+ZV_BOSS_SPLIT_DROP(Sc6Val13A, 2, kBoss, kStillVal13, 182, 200)
+ZV_BOSS_SPLIT_DROP(Sc6Val13B, 2, kBoss, kStillVal13, 152, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13C, 2, kBoss, kStillVal13, 212, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13D, 3, kBoss, kStillVal13, 182, 200)
+ZV_BOSS_SPLIT_DROP(Sc6Val13E, 3, kBoss, kStillVal13, 132, 150)
+ZV_BOSS_SPLIT_DROP(Sc6Val13F, 3, kBoss, kStillVal13, 232, 150)
+ZV_BOSS_SPLIT_DROP(Sc6Val13G, 3, kBoss, kStillVal13, 102, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13H, 3, kBoss, kStillVal13, 262, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13I, 4, kBoss, kStillVal13, 182, 200)
 
 namespace {
 
