@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/bullets/drop_pair.h"
+#include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/v_row.h"
 #include "game/sprite_assets.h"
 
@@ -58,3 +59,35 @@ constexpr VRowSet BossSideBySideRow(ShotRecord (&records)[50], BulletOwner owner
                             .blit = DropBlit::Add,
                             .stripCells = 24});
 }
+
+// Split drops as the bosses that share them fire them: a group of two falls
+// at 140 pixels a second, its shots drifting apart at 15; a group of three
+// at 120, drifting at 13; a group of four at 110, its pairs drifting at 7
+// and 20. A row gives the muzzle from the boss's corner and the look.
+struct BossSplitDropLook {
+  const int* picture;
+  bool animated;
+};
+
+template <int Count>
+constexpr SplitDropSet BossSplitDrop(ShotRecord (&records)[Count], BulletOwner owner, float muzzleX, float muzzleY,
+                                     BossSplitDropLook look) {
+  struct Fall {
+    float speed, rateA, rateB;
+  };
+  constexpr Fall fall = Count == 2 ? Fall{140, 15, 0} : Count == 3 ? Fall{120, 13, 0} : Fall{110, 7, 20};
+  return SplitDropOver(records, {.owner = owner,
+                                 .muzzleX = muzzleX,
+                                 .muzzleY = muzzleY,
+                                 .fallSpeed = fall.speed,
+                                 .rateA = fall.rateA,
+                                 .rateB = fall.rateB,
+                                 .picture = look.picture,
+                                 .animated = look.animated});
+}
+
+// A boss's split-drop set: its records, its row and its operations.
+#define ZV_BOSS_SPLIT_DROP(set, n, owner, look, x, y)                            \
+  ShotRecord set[n];                                                             \
+  constinit const SplitDropSet set##Set = BossSplitDrop(set, owner, x, y, look); \
+  ZV_SPLIT_DROP_OPERATIONS(set)

@@ -94,8 +94,7 @@ void Boss_Draw(const BossDef& boss) {
     s.hitSeen = 1;
   }
   const int f = s.smokeFrame;
-  for (int i = 0; i < boss.smokeCount; ++i) {
-    const BossSmokePuff& puff = boss.smoke[i];
+  for (const BossSmokePuff& puff : boss.smoke) {
     if (s.hp > 0 && s.hp <= puff.maxHp)
       qzDraw::Blit(X + puff.dx, Y + puff.dy + puff.slide * f, *puff.picture, kSmokeCell * f, 0,
                    kSmokeCell * f + kSmokeCell, kSmokeCell);

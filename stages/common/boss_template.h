@@ -110,8 +110,7 @@ struct BossDef {
   BossBlast* smallBlasts;  // BossSmallBlastCount records
   BlastSpread largeSpread, smallSpread;
   PictureRect body = {};
-  const BossSmokePuff* smoke;
-  int smokeCount;
+  std::span<const BossSmokePuff> smoke;
   // The rising picture before the boss enters; null when it has none.
   BossIntro* intro = nullptr;
   PictureRect introPicture = {};

@@ -1,7 +1,5 @@
 #include "stages/scene4/sc4_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -65,7 +63,6 @@ constinit const BossDef Sc4Boss{
     .smallSpread = {.width = 440, .height = 280},
     .body = {.picture = &kNeverLoaded, .right = 440, .bottom = 380},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
     .nextScene = 5,
     .transitionSteps = 30,

@@ -17,7 +17,7 @@
 #include "enemies/families/crossing_families.h"
 #include "enemies/families/path_families.h"
 #include "enemies/families/single_enemy_behaviour.h"
-#include "game/game_state.h"
+#include "stages/common/family_set_extras.h"
 #include "stages/common/time_line.h"
 
 namespace {
@@ -117,10 +117,6 @@ const Step kFamilySetsFirst[] = {
     Szak22CVal13C_Move,      Szak22CVal13C_Draw,      Szak22CVal13D_Move,      Szak22CVal13D_Draw,
 };
 
-const Step kSzak51FansUnderB1[] = {Szak51Val3B_Move, Szak51Val3B_Draw, Szak51Val3C_Move, Szak51Val3C_Draw};
-const Step kSzak51Otherwise[] = {Szak51Val3A_Move,    Szak51Val3A_Draw,    Szak51Val405A_Move,
-                                 Szak51Val405A_Draw,  Szak51Val405B_Move,  Szak51Val405B_Draw};
-
 const Step kFamilySetsLast[] = {
     Szak51Vall302_Move,   Szak51Vall302_Draw,   Szak51Vall301A_Move, Szak51Vall301A_Draw,
     Szak51Vall301B_Move,  Szak51Vall301B_Draw,  Szak52CVal405A_Move, Szak52CVal405A_Draw,
@@ -135,9 +131,6 @@ void Sc4TimeLine_PowerItems() { TimeLine_RunPowerItemWindows(kPowerItemWindows);
 
 void Sc4TimeLine_FamilySets() {
   Steps_Run(kFamilySetsFirst);
-  if (ModeFlagB == 1)
-    Steps_Run(kSzak51FansUnderB1);
-  else
-    Steps_Run(kSzak51Otherwise);
+  FamilySets_Szak51FansByModeFlag();
   Steps_Run(kFamilySetsLast);
 }

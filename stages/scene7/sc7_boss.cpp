@@ -1,7 +1,5 @@
 #include "stages/scene7/sc7_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -60,7 +58,6 @@ constinit const BossDef Sc7Boss{
     .smallSpread = {.width = 460, .height = 330},
     .body = {.picture = &SpriteAssets::BOSS61, .right = 460, .bottom = 400},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
     .nextScene = 8,
     .transitionSteps = 30,

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc7BossState);
+constexpr BossSplitDropLook kAnimatedVal1{.picture = &SpriteAssets::VAL1, .animated = true};
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
 constexpr ShipBox kDropBox{0, 20, 0, 20};
 
@@ -81,21 +82,13 @@ ZV_AIMED_RING_BOSS_OPERATIONS(Sc7Val20241D)
 
 // Groups of two, three or four animated shots from one muzzle, opening into
 // lanes. No attack of this boss launches them.
-#define ZV_SC7_SPLIT_DROP(set, n, x, y, fall, a, b)                                                 \
-  ShotRecord set[n];                                                                              \
-  constinit const SplitDropSet set##Set = SplitDropOver(                                          \
-      set, {.owner = kBoss, .muzzleX = x, .muzzleY = y, .fallSpeed = fall, .rateA = a, .rateB = b, \
-            .picture = &SpriteAssets::VAL1, .animated = true});                                   \
-  ZV_SPLIT_DROP_OPERATIONS(set)
-
-//                set       n  x    y    fall a   b
-ZV_SC7_SPLIT_DROP(Sc7Val1A, 2, 222, 200, 140, 15, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1B, 2, 182, 110, 140, 15, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1C, 2, 242, 110, 140, 15, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1D, 3, 222, 200, 120, 13, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1E, 3, 172, 150, 120, 13, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1F, 3, 272, 150, 120, 13, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1G, 3, 142, 110, 120, 13, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1H, 3, 302, 110, 120, 13, 0)
-ZV_SC7_SPLIT_DROP(Sc7Val1I, 4, 222, 200, 110, 7, 20)
-#undef ZV_SC7_SPLIT_DROP
+//                 set       n  owner  look           x    y
+ZV_BOSS_SPLIT_DROP(Sc7Val1A, 2, kBoss, kAnimatedVal1, 222, 200)
+ZV_BOSS_SPLIT_DROP(Sc7Val1B, 2, kBoss, kAnimatedVal1, 182, 110)
+ZV_BOSS_SPLIT_DROP(Sc7Val1C, 2, kBoss, kAnimatedVal1, 242, 110)
+ZV_BOSS_SPLIT_DROP(Sc7Val1D, 3, kBoss, kAnimatedVal1, 222, 200)
+ZV_BOSS_SPLIT_DROP(Sc7Val1E, 3, kBoss, kAnimatedVal1, 172, 150)
+ZV_BOSS_SPLIT_DROP(Sc7Val1F, 3, kBoss, kAnimatedVal1, 272, 150)
+ZV_BOSS_SPLIT_DROP(Sc7Val1G, 3, kBoss, kAnimatedVal1, 142, 110)
+ZV_BOSS_SPLIT_DROP(Sc7Val1H, 3, kBoss, kAnimatedVal1, 302, 110)
+ZV_BOSS_SPLIT_DROP(Sc7Val1I, 4, kBoss, kAnimatedVal1, 222, 200)

@@ -16,7 +16,6 @@
 #include "enemies/families/families.h"
 #include "enemies/families/path_families.h"
 #include "enemies/families/single_enemy_behaviour.h"
-#include "game/game_state.h"
 #include "stages/common/crossing_pair_windows.h"
 #include "stages/common/family_set_extras.h"
 #include "stages/common/time_line.h"
@@ -115,9 +114,6 @@ const Step kSecondRound[] = {
     Szak32AVal20241A_Move, Szak32AVal20241A_Draw, Szak32AVal20241B_Move, Szak32AVal20241B_Draw,
     Szak33AVal20241A_Move, Szak33AVal20241A_Draw, Szak33AVal20241B_Move, Szak33AVal20241B_Draw,
 };
-const Step kSzak51FlagB[] = {Szak51Val3B_Move, Szak51Val3B_Draw, Szak51Val3C_Move, Szak51Val3C_Draw};
-const Step kSzak51Otherwise[] = {Szak51Val3A_Move,   Szak51Val3A_Draw,   Szak51Val405A_Move,
-                                 Szak51Val405A_Draw, Szak51Val405B_Move, Szak51Val405B_Draw};
 const Step kLast[] = {Szak52CVal405A_Move, Szak52CVal405A_Draw, Szak52CVal405B_Move,
                       Szak52CVal405B_Draw, Szak60Val201_Move,   Szak60Val201_Draw};
 
@@ -134,9 +130,6 @@ void Sc7TimeLine_FamilySets() {
   Steps_Run(kFamilySets);
   FamilySets_ModeFlagExtras();
   Steps_Run(kSecondRound);
-  if (ModeFlagB == 1)
-    Steps_Run(kSzak51FlagB);
-  else
-    Steps_Run(kSzak51Otherwise);
+  FamilySets_Szak51FansByModeFlag();
   Steps_Run(kLast);
 }

@@ -1,7 +1,5 @@
 #include "stages/scene9/sc9_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -61,7 +59,6 @@ constinit const BossDef Sc9Boss{
     .smallSpread = {.width = 480, .height = 320},
     .body = {.picture = &Sc9BossPicture, .right = 480, .bottom = 400},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
     .nextScene = 10,
     .transitionSteps = 60,

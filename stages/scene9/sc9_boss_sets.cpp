@@ -3,6 +3,7 @@
 #include "stages/scene9/sc9_boss_sets.h"
 
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
 #include "stages/common/step_list.h"
 #include "stages/scene9/sc9_boss.h"
 #include "stages/stage5/sc8_boss_sets.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc9BossState);
+constexpr BossSplitDropLook kAnimatedVal1{.picture = &SpriteAssets::VAL1, .animated = true};
 
 constexpr ShipBox kShotBox{0, 20, 0, 20};
 constexpr ShipBox kPelletBox{10, 30, 20, 30};
@@ -45,25 +47,15 @@ SC9_VAL402(Sc9Val402D, 340)
 
 #undef SC9_VAL402
 
-#define SC9_VAL1(name, n, x, y, fall, a, b)                                                                  \
-  ShotRecord name[n];                                                                                        \
-  constinit const SplitDropSet name##Set = SplitDropOver(name, {.owner = kBoss, .muzzleX = x, .muzzleY = y, \
-                                                                .fallSpeed = fall, .rateA = a, .rateB = b,   \
-                                                                .picture = &SpriteAssets::VAL1,              \
-                                                                .animated = true});                          \
-  ZV_SPLIT_DROP_OPERATIONS(name)
-
-SC9_VAL1(Sc9Val1A, 2, 232, 200, 140, 15, 0)
-SC9_VAL1(Sc9Val1B, 2, 202, 110, 140, 15, 0)
-SC9_VAL1(Sc9Val1C, 2, 262, 110, 140, 15, 0)
-SC9_VAL1(Sc9Val1D, 3, 232, 200, 120, 13, 0)
-SC9_VAL1(Sc9Val1E, 3, 182, 150, 120, 13, 0)
-SC9_VAL1(Sc9Val1F, 3, 282, 150, 120, 13, 0)
-SC9_VAL1(Sc9Val1G, 3, 152, 110, 120, 13, 0)
-SC9_VAL1(Sc9Val1H, 3, 312, 110, 120, 13, 0)
-SC9_VAL1(Sc9Val1I, 4, 232, 200, 110, 7, 20)
-
-#undef SC9_VAL1
+ZV_BOSS_SPLIT_DROP(Sc9Val1A, 2, kBoss, kAnimatedVal1, 232, 200)
+ZV_BOSS_SPLIT_DROP(Sc9Val1B, 2, kBoss, kAnimatedVal1, 202, 110)
+ZV_BOSS_SPLIT_DROP(Sc9Val1C, 2, kBoss, kAnimatedVal1, 262, 110)
+ZV_BOSS_SPLIT_DROP(Sc9Val1D, 3, kBoss, kAnimatedVal1, 232, 200)
+ZV_BOSS_SPLIT_DROP(Sc9Val1E, 3, kBoss, kAnimatedVal1, 182, 150)
+ZV_BOSS_SPLIT_DROP(Sc9Val1F, 3, kBoss, kAnimatedVal1, 282, 150)
+ZV_BOSS_SPLIT_DROP(Sc9Val1G, 3, kBoss, kAnimatedVal1, 152, 110)
+ZV_BOSS_SPLIT_DROP(Sc9Val1H, 3, kBoss, kAnimatedVal1, 312, 110)
+ZV_BOSS_SPLIT_DROP(Sc9Val1I, 4, kBoss, kAnimatedVal1, 232, 200)
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "stages/stage1/sc2_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -60,7 +58,6 @@ constinit const BossDef Sc2Boss{
     .smallSpread = {.width = 440, .height = 360},
     .body = {.picture = &SpriteAssets::BOSS11, .right = 440, .bottom = 360},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .intro = &Sc2BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS111, .right = 480, .bottom = 480},
     .path = kPath,
@@ -68,8 +65,3 @@ constinit const BossDef Sc2Boss{
     .transitionSteps = 30,
     .parkSets = Sc2BossSets_Park,
 };
-
-void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }
-void Sc2Boss_Move() { Boss_Move(Sc2Boss); }
-void Sc2Boss_Draw() { Boss_Draw(Sc2Boss); }
-void Sc2Boss_Defeat() { Boss_Defeat(Sc2Boss); }

@@ -11,8 +11,3 @@ extern BossBlast Sc2BossSmallBlasts[BossSmallBlastCount];
 extern LockOnTarget Sc2BossLockOnTargetsL[Sc2BossLockPoints];
 extern LockOnTarget Sc2BossLockOnTargetsR[Sc2BossLockPoints];
 extern const BossDef Sc2Boss;
-
-void Sc2Boss_SetHit();
-void Sc2Boss_Move();
-void Sc2Boss_Draw();
-void Sc2Boss_Defeat();

@@ -1,7 +1,5 @@
 #include "stages/stage2/sc3_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -74,7 +72,6 @@ constinit const BossDef Sc3Boss{
     .smallSpread = {.width = 500, .height = 350},
     .body = {.picture = &SpriteAssets::BOSS71, .right = 500, .bottom = 400},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .intro = &Sc3BossRiser,
     .introPicture = {.picture = &SpriteAssets::BOSS71, .right = 500, .bottom = 400},
     .path = kPath,

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc3BossState);
+constexpr BossSplitDropLook kAnimatedVal1{.picture = &SpriteAssets::VAL1, .animated = true};
 
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
 constexpr ShipBox kDropBox{0, 20, 0, 20};
@@ -196,58 +197,15 @@ ShotRecord Sc3Val20241E[50];
 constinit const VRowSet Sc3Val20241ESet = BossSideBySideRow(Sc3Val20241E, kBoss, 316, 20);
 ZV_V_ROW_OPERATIONS(Sc3Val20241E)
 
-// Split drops from the centre line and from muzzles 30 or 80 pixels to
+// Split drops from the centre line and from muzzles 30, 50 or 80 pixels to
 // either side, higher up; every attack cycle opens with all nine.
-ShotRecord Sc3Val1A[2];
-constinit const SplitDropSet Sc3Val1ASet = SplitDropOver(Sc3Val1A, {
-    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1A)
-
-ShotRecord Sc3Val1B[2];
-constinit const SplitDropSet Sc3Val1BSet = SplitDropOver(Sc3Val1B, {
-    .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1B)
-
-ShotRecord Sc3Val1C[2];
-constinit const SplitDropSet Sc3Val1CSet = SplitDropOver(Sc3Val1C, {
-    .owner = kBoss, .muzzleX = 272, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1C)
-
-ShotRecord Sc3Val1D[3];
-constinit const SplitDropSet Sc3Val1DSet = SplitDropOver(Sc3Val1D, {
-    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1D)
-
-ShotRecord Sc3Val1E[3];
-constinit const SplitDropSet Sc3Val1ESet = SplitDropOver(Sc3Val1E, {
-    .owner = kBoss, .muzzleX = 192, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1E)
-
-ShotRecord Sc3Val1F[3];
-constinit const SplitDropSet Sc3Val1FSet = SplitDropOver(Sc3Val1F, {
-    .owner = kBoss, .muzzleX = 292, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1F)
-
-ShotRecord Sc3Val1G[3];
-constinit const SplitDropSet Sc3Val1GSet = SplitDropOver(Sc3Val1G, {
-    .owner = kBoss, .muzzleX = 162, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1G)
-
-ShotRecord Sc3Val1H[3];
-constinit const SplitDropSet Sc3Val1HSet = SplitDropOver(Sc3Val1H, {
-    .owner = kBoss, .muzzleX = 322, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1H)
-
-ShotRecord Sc3Val1I[4];
-constinit const SplitDropSet Sc3Val1ISet = SplitDropOver(Sc3Val1I, {
-    .owner = kBoss, .muzzleX = 242, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL1, .animated = true});
-ZV_SPLIT_DROP_OPERATIONS(Sc3Val1I)
+//                 set       n  owner  look           x    y
+ZV_BOSS_SPLIT_DROP(Sc3Val1A, 2, kBoss, kAnimatedVal1, 242, 200)
+ZV_BOSS_SPLIT_DROP(Sc3Val1B, 2, kBoss, kAnimatedVal1, 212, 110)
+ZV_BOSS_SPLIT_DROP(Sc3Val1C, 2, kBoss, kAnimatedVal1, 272, 110)
+ZV_BOSS_SPLIT_DROP(Sc3Val1D, 3, kBoss, kAnimatedVal1, 242, 200)
+ZV_BOSS_SPLIT_DROP(Sc3Val1E, 3, kBoss, kAnimatedVal1, 192, 150)
+ZV_BOSS_SPLIT_DROP(Sc3Val1F, 3, kBoss, kAnimatedVal1, 292, 150)
+ZV_BOSS_SPLIT_DROP(Sc3Val1G, 3, kBoss, kAnimatedVal1, 162, 110)
+ZV_BOSS_SPLIT_DROP(Sc3Val1H, 3, kBoss, kAnimatedVal1, 322, 110)
+ZV_BOSS_SPLIT_DROP(Sc3Val1I, 4, kBoss, kAnimatedVal1, 242, 200)

@@ -1,7 +1,5 @@
 #include "stages/stage3/sc5_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -71,14 +69,8 @@ constinit const BossDef Sc5Boss{
     .smallSpread = {.width = 440, .height = 310},
     .body = {.picture = &SpriteAssets::BOSS41, .right = 440, .bottom = 380},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
     .nextScene = 6,
     .transitionSteps = 30,
     .parkSets = Sc5Sets_Park,
 };
-
-void Sc5Boss_SetHit() { Boss_SetHit(Sc5Boss); }
-void Sc5Boss_Move() { Boss_Move(Sc5Boss); }
-void Sc5Boss_Draw() { Boss_Draw(Sc5Boss); }
-void Sc5Boss_Defeat() { Boss_Defeat(Sc5Boss); }

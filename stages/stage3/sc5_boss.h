@@ -1,5 +1,5 @@
 // The boss of the third stage, scene 5: its state block, its defeat blasts,
-// its lock tables, its row and its four operations.
+// its lock tables and its row.
 #pragma once
 #include "stages/common/boss_template.h"
 
@@ -11,8 +11,3 @@ extern BossBlast Sc5BossSmallBlasts[BossSmallBlastCount];
 extern LockOnTarget Sc5BossLockOnTargetsL[Sc5BossLockPoints];
 extern LockOnTarget Sc5BossLockOnTargetsR[Sc5BossLockPoints];
 extern const BossDef Sc5Boss;
-
-void Sc5Boss_SetHit();
-void Sc5Boss_Move();
-void Sc5Boss_Draw();
-void Sc5Boss_Defeat();

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr BulletOwner kBoss = BossOwner(Sc5BossState);
+constexpr BossSplitDropLook kStillVal13{.picture = &SpriteAssets::VAL13, .animated = false};
+
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
 constexpr int kColumns = 5, kVolleys = 10;
 
@@ -69,25 +72,16 @@ ZV_SC5_DROP_PAIR(Sc5Val405C, 80,  320,  180, 20)
 
 // Groups of two, three or four small shots from one muzzle, opening into
 // lanes; the still cell of VAL13.
-#define ZV_SC5_SPLIT_DROP(set, n, x, y, fall, a, b)                                               \
-  ShotRecord set[n];                                                                              \
-  constinit const SplitDropSet set##Set{                                                          \
-      .records = set, .count = n, .owner = BossOwner(Sc5BossState),                               \
-      .muzzleX = x, .muzzleY = y, .fallSpeed = fall, .rateA = a, .rateB = b,                      \
-      .picture = &SpriteAssets::VAL13, .animated = false};                                        \
-  ZV_SPLIT_DROP_OPERATIONS(set)
-
-//                set        n  x    y    fall a   b
-ZV_SC5_SPLIT_DROP(Sc5Val13A, 2, 212, 200, 140, 15, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13B, 2, 182, 110, 140, 15, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13C, 2, 242, 110, 140, 15, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13D, 3, 212, 200, 120, 13, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13E, 3, 162, 150, 120, 13, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13F, 3, 262, 150, 120, 13, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13G, 3, 132, 110, 120, 13, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13H, 3, 292, 110, 120, 13, 0)
-ZV_SC5_SPLIT_DROP(Sc5Val13I, 4, 212, 200, 110, 7, 20)
-#undef ZV_SC5_SPLIT_DROP
+//                 set        n  owner  look         x    y
+ZV_BOSS_SPLIT_DROP(Sc5Val13A, 2, kBoss, kStillVal13, 212, 200)
+ZV_BOSS_SPLIT_DROP(Sc5Val13B, 2, kBoss, kStillVal13, 182, 110)
+ZV_BOSS_SPLIT_DROP(Sc5Val13C, 2, kBoss, kStillVal13, 242, 110)
+ZV_BOSS_SPLIT_DROP(Sc5Val13D, 3, kBoss, kStillVal13, 212, 200)
+ZV_BOSS_SPLIT_DROP(Sc5Val13E, 3, kBoss, kStillVal13, 162, 150)
+ZV_BOSS_SPLIT_DROP(Sc5Val13F, 3, kBoss, kStillVal13, 262, 150)
+ZV_BOSS_SPLIT_DROP(Sc5Val13G, 3, kBoss, kStillVal13, 132, 110)
+ZV_BOSS_SPLIT_DROP(Sc5Val13H, 3, kBoss, kStillVal13, 292, 110)
+ZV_BOSS_SPLIT_DROP(Sc5Val13I, 4, kBoss, kStillVal13, 212, 200)
 
 namespace {
 

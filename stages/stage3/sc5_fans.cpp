@@ -2,9 +2,8 @@
 // 39-pixel shot at + 200 sits on the 440-pixel picture's centre line.
 #include "stages/stage3/sc5_fans.h"
 
-#include <numbers>
-
 #include "game/sprite_assets.h"
+#include "stages/common/boss_fans.h"
 #include "stages/stage3/sc5_boss.h"
 
 namespace {
@@ -12,15 +11,7 @@ namespace {
 // The small fans rest at their own angle after the reset.
 template <int Count>
 constexpr AimedFanSet SmallFan(AimedShotRecord (&records)[Count], float x) {
-  return BossPelletFan(records, Count,
-                       {.owner = BossOwner(Sc5BossState),
-                        .offsetX = x,
-                        .offsetY = 100,
-                        .speed = 150,
-                        .period = 200,
-                        .ticks = {20, 40, 90, 110, 160},
-                        .picture = &SpriteAssets::VAL20241,
-                        .restHeading = -3 * std::numbers::pi_v<float> / 580});
+  return BossPelletFan(records, Count, BossSlowPelletFan(BossOwner(Sc5BossState), x, 100));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "stages/stage4/sc6_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -64,7 +62,6 @@ constinit const BossDef Sc6Boss{
     .smallSpread = {.width = 380, .height = 320},
     .body = {.picture = &SpriteAssets::BOSS51, .right = 380, .bottom = 460},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .intro = &Sc6BossIntro,
     .introPicture = {.picture = &SpriteAssets::BOS511, .right = 480, .bottom = 480},
     .path = kPath,

@@ -2,17 +2,19 @@
 // frame's moves and draws.
 #include "stages/stage4/sc6_boss_sets.h"
 
-#include <numbers>
-
 #include "enemies/bullets/step_chain_paths.h"
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
+#include "stages/common/boss_falling_rows.h"
+#include "stages/common/boss_fans.h"
+#include "stages/common/boss_whips.h"
 #include "stages/common/step_list.h"
 #include "stages/stage4/sc6_boss.h"
 
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc6BossState);
+constexpr BossSplitDropLook kStillVal13{.picture = &SpriteAssets::VAL13, .animated = false};
 
 constexpr ShipBox kShotBox{0, 20, 0, 20};
 constexpr ShipBox kPelletBox{10, 30, 20, 30};
@@ -37,31 +39,10 @@ constinit const BeamStrikeSet Sc6Valarm51BSet{.record = &Sc6Valarm51B, .owner = 
 ZV_BEAM_STRIKE_OPERATIONS(Sc6Valarm51B)
 
 // Two single whips from the middle of the boss, one curling left and its
-// mirror curling right; segment 0 is the slowest, segment 6, the fastest,
-// the whip's head.
-constexpr float kWhipSpeeds[WhipLength] = {163, 171, 178, 184, 188, 191, 193};
-constexpr float kWhipTurn = 2 * std::numbers::pi_v<float> / 280;
-constexpr float kWhipTurnLimit = 17;
-
-WhipSegment Sc6Val3017aA[WhipLength];
-constinit const CurlingWhipSet Sc6Val3017aASet{
-    .segments = Sc6Val3017aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = -1,
-    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
-    .bodyPicture = &SpriteAssets::VAL3017A, .headPicture = &SpriteAssets::VALL3017};
-void Sc6Val3017aA_Spawn() { CurlingWhip_Fire(Sc6Val3017aASet); }
-void Sc6Val3017aA_Move() { CurlingWhip_Move(Sc6Val3017aASet); }
-void Sc6Val3017aA_Draw() { CurlingWhip_Draw(Sc6Val3017aASet); }
-void Sc6Val3017aA_Park() { CurlingWhip_Park(Sc6Val3017aASet); }
-
-WhipSegment Sc6Val3018aA[WhipLength];
-constinit const CurlingWhipSet Sc6Val3018aASet{
-    .segments = Sc6Val3018aA, .groups = 1, .owner = kBoss, .offsetX = 175, .offsetY = 30, .sense = +1,
-    .speeds = kWhipSpeeds, .turnStep = kWhipTurn, .turnLimit = kWhipTurnLimit,
-    .bodyPicture = &SpriteAssets::VAL3018A, .headPicture = &SpriteAssets::VALL3018};
-void Sc6Val3018aA_Spawn() { CurlingWhip_Fire(Sc6Val3018aASet); }
-void Sc6Val3018aA_Move() { CurlingWhip_Move(Sc6Val3018aASet); }
-void Sc6Val3018aA_Draw() { CurlingWhip_Draw(Sc6Val3018aASet); }
-void Sc6Val3018aA_Park() { CurlingWhip_Park(Sc6Val3018aASet); }
+// mirror curling right.
+//           set           owner  ox   oy  sense  N    body      head
+ZV_BOSS_WHIP(Sc6Val3017aA, kBoss, 175, 30, -1,    280, VAL3017A, VALL3017)
+ZV_BOSS_WHIP(Sc6Val3018aA, kBoss, 175, 30, +1,    280, VAL3018A, VALL3018)
 
 // Fan bursts of small pellets aimed near the ship: fans of 7 from two
 // muzzles high on the boss, whose fifth tick equals the cycle and so never
@@ -72,12 +53,6 @@ namespace {
 constexpr PelletFanRow FanOf7(float x) {
   return {.owner = kBoss, .offsetX = x, .offsetY = 80, .speed = 200, .period = 150,
           .ticks = {30, 60, 90, 120, 150}, .picture = &SpriteAssets::VAL20241};
-}
-
-constexpr PelletFanRow FanOf5(float x) {
-  return {.owner = kBoss, .offsetX = x, .offsetY = 130, .speed = 150, .period = 200,
-          .ticks = {20, 40, 90, 110, 160}, .picture = &SpriteAssets::VAL20241,
-          .restHeading = -3 * std::numbers::pi_v<float> / 580};
 }
 
 }  // namespace
@@ -91,11 +66,11 @@ constinit const AimedFanSet Sc6Val20241BSet = BossPelletFan(Sc6Val20241B, 35, Fa
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241B)
 
 AimedShotRecord Sc6Val20241C[25];
-constinit const AimedFanSet Sc6Val20241CSet = BossPelletFan(Sc6Val20241C, 25, FanOf5(30));
+constinit const AimedFanSet Sc6Val20241CSet = BossPelletFan(Sc6Val20241C, 25, BossSlowPelletFan(kBoss, 30, 130));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241C)
 
 AimedShotRecord Sc6Val20241D[25];
-constinit const AimedFanSet Sc6Val20241DSet = BossPelletFan(Sc6Val20241D, 25, FanOf5(330));
+constinit const AimedFanSet Sc6Val20241DSet = BossPelletFan(Sc6Val20241D, 25, BossSlowPelletFan(kBoss, 330, 130));
 ZV_AIMED_FAN_BOSS_OPERATIONS(Sc6Val20241D)
 
 // Six chains of small segments from two points on the boss's underside,
@@ -182,59 +157,16 @@ ZV_V_ROW_OPERATIONS(Sc6Val20241H)
 
 // Split drops from the centre line and from muzzles 30, 50 or 80 pixels to
 // either side, higher up; still pictures, launched only at Difficulty 1.
-ShotRecord Sc6Val13A[2];
-constinit const SplitDropSet Sc6Val13ASet = SplitDropOver(Sc6Val13A, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13A)
-
-ShotRecord Sc6Val13B[2];
-constinit const SplitDropSet Sc6Val13BSet = SplitDropOver(Sc6Val13B, {
-    .owner = kBoss, .muzzleX = 152, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13B)
-
-ShotRecord Sc6Val13C[2];
-constinit const SplitDropSet Sc6Val13CSet = SplitDropOver(Sc6Val13C, {
-    .owner = kBoss, .muzzleX = 212, .muzzleY = 110,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13C)
-
-ShotRecord Sc6Val13D[3];
-constinit const SplitDropSet Sc6Val13DSet = SplitDropOver(Sc6Val13D, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13D)
-
-ShotRecord Sc6Val13E[3];
-constinit const SplitDropSet Sc6Val13ESet = SplitDropOver(Sc6Val13E, {
-    .owner = kBoss, .muzzleX = 132, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13E)
-
-ShotRecord Sc6Val13F[3];
-constinit const SplitDropSet Sc6Val13FSet = SplitDropOver(Sc6Val13F, {
-    .owner = kBoss, .muzzleX = 232, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13F)
-
-ShotRecord Sc6Val13G[3];
-constinit const SplitDropSet Sc6Val13GSet = SplitDropOver(Sc6Val13G, {
-    .owner = kBoss, .muzzleX = 102, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13G)
-
-ShotRecord Sc6Val13H[3];
-constinit const SplitDropSet Sc6Val13HSet = SplitDropOver(Sc6Val13H, {
-    .owner = kBoss, .muzzleX = 262, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13H)
-
-ShotRecord Sc6Val13I[4];
-constinit const SplitDropSet Sc6Val13ISet = SplitDropOver(Sc6Val13I, {
-    .owner = kBoss, .muzzleX = 182, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL13, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc6Val13I)
+//                 set        n  owner  look         x    y
+ZV_BOSS_SPLIT_DROP(Sc6Val13A, 2, kBoss, kStillVal13, 182, 200)
+ZV_BOSS_SPLIT_DROP(Sc6Val13B, 2, kBoss, kStillVal13, 152, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13C, 2, kBoss, kStillVal13, 212, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13D, 3, kBoss, kStillVal13, 182, 200)
+ZV_BOSS_SPLIT_DROP(Sc6Val13E, 3, kBoss, kStillVal13, 132, 150)
+ZV_BOSS_SPLIT_DROP(Sc6Val13F, 3, kBoss, kStillVal13, 232, 150)
+ZV_BOSS_SPLIT_DROP(Sc6Val13G, 3, kBoss, kStillVal13, 102, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13H, 3, kBoss, kStillVal13, 262, 110)
+ZV_BOSS_SPLIT_DROP(Sc6Val13I, 4, kBoss, kStillVal13, 182, 200)
 
 namespace {
 

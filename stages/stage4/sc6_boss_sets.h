@@ -5,26 +5,16 @@
 
 #include "enemies/bullets/aimed_fan.h"
 #include "enemies/bullets/beam_strike.h"
-#include "enemies/bullets/curling_whip.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/step_chain.h"
 #include "enemies/bullets/v_row.h"
+#include "stages/common/boss_whips.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
 
-extern WhipSegment Sc6Val3017aA[WhipLength];
-extern const CurlingWhipSet Sc6Val3017aASet;
-void Sc6Val3017aA_Spawn();
-void Sc6Val3017aA_Move();
-void Sc6Val3017aA_Draw();
-void Sc6Val3017aA_Park();
-extern WhipSegment Sc6Val3018aA[WhipLength];
-extern const CurlingWhipSet Sc6Val3018aASet;
-void Sc6Val3018aA_Spawn();
-void Sc6Val3018aA_Move();
-void Sc6Val3018aA_Draw();
-void Sc6Val3018aA_Park();
+ZV_BOSS_WHIP_DECLARE(Sc6Val3017aA)
+ZV_BOSS_WHIP_DECLARE(Sc6Val3018aA)
 
 ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241A, 35)
 ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241B, 35)

@@ -1,7 +1,5 @@
 #include "stages/stage5/sc8_boss.h"
 
-#include <iterator>
-
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_paths.h"
@@ -58,7 +56,6 @@ constinit const BossDef Sc8Boss{
     .smallSpread = {.width = 460, .height = 320},
     .body = {.picture = &SpriteAssets::BOSS31, .right = 460, .bottom = 380},
     .smoke = kSmoke,
-    .smokeCount = static_cast<int>(std::size(kSmoke)),
     .path = kPath,
     .nextScene = 10,
     .transitionSteps = 30,

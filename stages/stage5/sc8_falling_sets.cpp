@@ -9,6 +9,7 @@
 namespace {
 
 constexpr BulletOwner kBoss = BossOwner(Sc8BossState);
+constexpr BossSplitDropLook kStillVal12{.picture = &SpriteAssets::VAL12, .animated = false};
 
 constexpr ShipBox kSmallShotBox{10, 30, 20, 30};
 
@@ -73,44 +74,11 @@ constinit const VRowSet Sc8Vall20BSet = VRowOver(Sc8Vall20B, {
 ZV_V_ROW_OPERATIONS(Sc8Vall20B)
 
 // Split drops with the still VAL12 picture; nothing launches them in play.
-ShotRecord Sc8Val12A[2];
-constinit const SplitDropSet Sc8Val12ASet = SplitDropOver(Sc8Val12A, {
-    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 140, .rateA = 15, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12A)
-
-ShotRecord Sc8Val12B[3];
-constinit const SplitDropSet Sc8Val12BSet = SplitDropOver(Sc8Val12B, {
-    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12B)
-
-ShotRecord Sc8Val12C[3];
-constinit const SplitDropSet Sc8Val12CSet = SplitDropOver(Sc8Val12C, {
-    .owner = kBoss, .muzzleX = 172, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12C)
-
-ShotRecord Sc8Val12D[3];
-constinit const SplitDropSet Sc8Val12DSet = SplitDropOver(Sc8Val12D, {
-    .owner = kBoss, .muzzleX = 272, .muzzleY = 150,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12D)
-
-ShotRecord Sc8Val12E[3];
-constinit const SplitDropSet Sc8Val12ESet = SplitDropOver(Sc8Val12E, {
-    .owner = kBoss, .muzzleX = 142, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12E)
-
-ShotRecord Sc8Val12F[3];
-constinit const SplitDropSet Sc8Val12FSet = SplitDropOver(Sc8Val12F, {
-    .owner = kBoss, .muzzleX = 302, .muzzleY = 110,
-    .fallSpeed = 120, .rateA = 13, .rateB = 0, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12F)
-
-ShotRecord Sc8Val12G[4];
-constinit const SplitDropSet Sc8Val12GSet = SplitDropOver(Sc8Val12G, {
-    .owner = kBoss, .muzzleX = 222, .muzzleY = 200,
-    .fallSpeed = 110, .rateA = 7, .rateB = 20, .picture = &SpriteAssets::VAL12, .animated = false});
-ZV_SPLIT_DROP_OPERATIONS(Sc8Val12G)
+//                 set        n  owner  look         x    y
+ZV_BOSS_SPLIT_DROP(Sc8Val12A, 2, kBoss, kStillVal12, 222, 200)
+ZV_BOSS_SPLIT_DROP(Sc8Val12B, 3, kBoss, kStillVal12, 222, 200)
+ZV_BOSS_SPLIT_DROP(Sc8Val12C, 3, kBoss, kStillVal12, 172, 150)
+ZV_BOSS_SPLIT_DROP(Sc8Val12D, 3, kBoss, kStillVal12, 272, 150)
+ZV_BOSS_SPLIT_DROP(Sc8Val12E, 3, kBoss, kStillVal12, 142, 110)
+ZV_BOSS_SPLIT_DROP(Sc8Val12F, 3, kBoss, kStillVal12, 302, 110)
+ZV_BOSS_SPLIT_DROP(Sc8Val12G, 4, kBoss, kStillVal12, 222, 200)

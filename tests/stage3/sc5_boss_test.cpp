@@ -37,7 +37,7 @@ TEST_F(Sc5BossTest, PathWindowsOnTheirBounds) {
     Sc5BossState.pathTimer = c.timerBefore;
     Sc5BossState.x = c.xBefore;
     Sc5BossState.y = c.yBefore;
-    Sc5Boss_Move();
+    Boss_Move(Sc5Boss);
     EXPECT_NEAR(Sc5BossState.x, c.x, 1e-3f);
     EXPECT_NEAR(Sc5BossState.y, c.y, 1e-3f);
     EXPECT_EQ(Sc5BossState.pathTimer, c.timer);

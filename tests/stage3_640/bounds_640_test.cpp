@@ -26,7 +26,7 @@ class Stage3Layout640 : public ::testing::Test {
 TEST_F(Stage3Layout640, TheBossHoldsAtTheFieldsLeftEdge) {
   FrameDelta = 1.0f / 10;
   Sc5BossState.pathTimer = 79;
-  Sc5Boss_Move();
+  Boss_Move(Sc5Boss);
   EXPECT_EQ(Sc5BossState.x, 100);
   EXPECT_EQ(Sc5BossState.y, 0);
 }
