@@ -55,9 +55,7 @@ void LeaveToTitle() {
 
 void Sc10Ending_Frame() {
   if (SceneFirstFrame != 0) StageClock = 0.0f;
-  SceneFrameCount += 1;
-  if (SceneFrameCount == 1) qzSound::PlayMidi("MIDI/ZVMG6.MID", 1);
-  if (SceneFrameCount >= SceneFrameCountWrap) SceneFrameCount = 0;
+  SceneFrameCount_Step("MIDI/ZVMG6.MID");
 
   qzDraw::Clear();
   StageClock += FrameDelta * kClockRate;

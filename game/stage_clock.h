@@ -11,3 +11,7 @@ extern int SceneFrameCount;
 // The count goes back to 0 here, so the music would start again on the next
 // frame.
 constexpr int SceneFrameCountWrap = 100999999;
+
+// Counts one more frame of the scene: on its first, `music` starts looped
+// (none when null); at SceneFrameCountWrap the count starts again.
+void SceneFrameCount_Step(const char* music);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kMusicRestartCount = 100999999;
-
 // While the continue prompt is up only Y and N count; the pause key's pause
 // does nothing at all.
 void PausedFrame(const StageDef& stage) {
@@ -48,9 +46,7 @@ void BossPhase(const StageDef& stage) {
 
 void Music(const StageDef& stage) {
   if (stage.musicStart != MusicStart::AtFrameCountOne) return;
-  SceneFrameCount += 1;
-  if (SceneFrameCount == 1 && stage.music) qzSound::PlayMidi(stage.music, 1);
-  if (SceneFrameCount >= kMusicRestartCount) SceneFrameCount = 0;
+  SceneFrameCount_Step(stage.music);
 }
 
 void PowerItemStep(const StageDef& stage) {
