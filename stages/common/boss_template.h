@@ -99,7 +99,6 @@ struct BossDef {
   const char* name;
   BossState* state;
   float startHp;
-  int emitterCount;  // the emitter counters its sets use
   // Some bosses keep hitSeen and hitFlag across the stage-content reset.
   bool resetKeepsHitFlags;
   BossHitBox hitBox;

@@ -51,7 +51,6 @@ constinit const BossDef Sc4Boss{
     .name = "Sc4Boss",
     .state = &Sc4BossState,
     .startHp = 600,
-    .emitterCount = 0,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 80, .right = 300, .volleyRight = 340, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc4BossLockOnTargetsL, Sc4BossLockOnTargetsR),

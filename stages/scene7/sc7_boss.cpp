@@ -44,7 +44,6 @@ constinit const BossDef Sc7Boss{
     .name = "Sc7Boss",
     .state = &Sc7BossState,
     .startHp = 1400,
-    .emitterCount = 0,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 330, .volleyRight = 370, .subPoints = 250, .mainPoints = 50, .volleyPoints = 50,
                .bombDamage = 35},

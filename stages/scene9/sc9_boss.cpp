@@ -47,7 +47,6 @@ constinit const BossDef Sc9Boss{
     .name = "Sc9Boss",
     .state = &Sc9BossState,
     .startHp = 1220,
-    .emitterCount = 0,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 370, .volleyRight = 410, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc9BossLockOnTargetsL, Sc9BossLockOnTargetsR),

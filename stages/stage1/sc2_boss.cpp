@@ -46,7 +46,6 @@ constinit const BossDef Sc2Boss{
     .name = "Sc2Boss",
     .state = &Sc2BossState,
     .startHp = 1020,
-    .emitterCount = 12,
     .resetKeepsHitFlags = false,
     .hitBox = {.left = 80, .right = 300, .volleyRight = 340, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc2BossLockOnTargetsL, Sc2BossLockOnTargetsR),

@@ -58,7 +58,6 @@ constinit const BossDef Sc3Boss{
     .name = "Sc3Boss",
     .state = &Sc3BossState,
     .startHp = 1000,
-    .emitterCount = 0,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 390, .volleyRight = 430, .subPoints = 250, .mainPoints = 60, .volleyPoints = 60,
                .bombDamage = 35},

@@ -57,7 +57,6 @@ constinit const BossDef Sc5Boss{
     .name = "Sc5Boss",
     .state = &Sc5BossState,
     .startHp = 800,
-    .emitterCount = 6,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 80, .right = 300, .volleyRight = 340, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc5BossLockOnTargetsL, Sc5BossLockOnTargetsR),

@@ -50,7 +50,6 @@ constinit const BossDef Sc6Boss{
     .name = "Sc6Boss",
     .state = &Sc6BossState,
     .startHp = 1000,
-    .emitterCount = 6,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 50, .right = 270, .volleyRight = 310, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc6BossLockOnTargetsL, Sc6BossLockOnTargetsR),

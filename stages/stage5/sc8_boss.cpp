@@ -45,7 +45,6 @@ constinit const BossDef Sc8Boss{
     .name = "Sc8Boss",
     .state = &Sc8BossState,
     .startHp = 1500,
-    .emitterCount = 18,
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 80, .right = 320, .volleyRight = 360, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc8BossLockOnTargetsL, Sc8BossLockOnTargetsR),
