@@ -34,3 +34,18 @@ void CurlingWhip_Move(const CurlingWhipSet& set);
 void CurlingWhip_Draw(const CurlingWhipSet& set);
 // The per-stage reset: every segment free, still and parked.
 void CurlingWhip_Park(const CurlingWhipSet& set);
+
+// The named operations of a boss's single whip whose row is `set##Set` over
+// the segments `set`.
+#define ZV_CURLING_WHIP_BOSS_DECLARE(set) \
+  extern WhipSegment set[WhipLength];     \
+  extern const CurlingWhipSet set##Set;   \
+  void set##_Spawn();                     \
+  void set##_Move();                      \
+  void set##_Draw();                      \
+  void set##_Park();
+#define ZV_CURLING_WHIP_BOSS_OPERATIONS(set)           \
+  void set##_Spawn() { CurlingWhip_Fire(set##Set); }   \
+  void set##_Move() { CurlingWhip_Move(set##Set); }    \
+  void set##_Draw() { CurlingWhip_Draw(set##Set); }    \
+  void set##_Park() { CurlingWhip_Park(set##Set); }

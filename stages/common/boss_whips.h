@@ -29,19 +29,9 @@ constexpr CurlingWhipSet BossWhip(WhipSegment (&segments)[WhipLength], BulletOwn
           .headPicture = headPicture};
 }
 
-// A boss whip's segments, its set and its operations by the set's name.
-#define ZV_BOSS_WHIP_DECLARE(set)       \
-  extern WhipSegment set[WhipLength];   \
-  extern const CurlingWhipSet set##Set; \
-  void set##_Spawn();                   \
-  void set##_Move();                    \
-  void set##_Draw();                    \
-  void set##_Park();
+// A boss whip's segments, its row and its operations by the set's name.
 #define ZV_BOSS_WHIP(set, owner, ox, oy, sense, divisor, body, head)                          \
   WhipSegment set[WhipLength];                                                                \
   constinit const CurlingWhipSet set##Set =                                                   \
       BossWhip(set, owner, ox, oy, sense, divisor, &SpriteAssets::body, &SpriteAssets::head); \
-  void set##_Spawn() { CurlingWhip_Fire(set##Set); }                                          \
-  void set##_Move() { CurlingWhip_Move(set##Set); }                                           \
-  void set##_Draw() { CurlingWhip_Draw(set##Set); }                                           \
-  void set##_Park() { CurlingWhip_Park(set##Set); }
+  ZV_CURLING_WHIP_BOSS_OPERATIONS(set)

@@ -1,5 +1,6 @@
 #include "stages/stage3/sc5_whips.h"
 
+#include "stages/common/boss_whips.h"
 #include "stages/stage3/sc5_boss.h"
 
 namespace {

@@ -5,16 +5,16 @@
 
 #include "enemies/bullets/aimed_fan.h"
 #include "enemies/bullets/beam_strike.h"
+#include "enemies/bullets/curling_whip.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/step_chain.h"
 #include "enemies/bullets/v_row.h"
-#include "stages/common/boss_whips.h"
 
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51A)
 ZV_BEAM_STRIKE_DECLARE(Sc6Valarm51B)
 
-ZV_BOSS_WHIP_DECLARE(Sc6Val3017aA)
-ZV_BOSS_WHIP_DECLARE(Sc6Val3018aA)
+ZV_CURLING_WHIP_BOSS_DECLARE(Sc6Val3017aA)
+ZV_CURLING_WHIP_BOSS_DECLARE(Sc6Val3018aA)
 
 ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241A, 35)
 ZV_AIMED_FAN_BOSS_DECLARE(Sc6Val20241B, 35)
