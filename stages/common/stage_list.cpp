@@ -4,7 +4,10 @@
 #include "stages/scene7/sc7_stage.h"
 #include "stages/scene9/sc9_stage.h"
 #include "stages/stage1/sc2_stage.h"
+#include "stages/stage2/sc3_stage.h"
 #include "stages/stage3/sc5_stage.h"
+#include "stages/stage4/sc6_stage.h"
+#include "stages/stage5/sc8_stage.h"
 
 namespace {
 
@@ -13,7 +16,8 @@ struct SceneStage {
   const StageDef* stage;
 };
 
-constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {4, &Sc4Stage}, {5, &Sc5Stage}, {7, &Sc7Stage}, {9, &Sc9Stage}};
+constexpr SceneStage kStages[] = {{2, &Sc2Stage}, {3, &Sc3Stage}, {4, &Sc4Stage}, {5, &Sc5Stage},
+                                  {6, &Sc6Stage}, {7, &Sc7Stage}, {8, &Sc8Stage}, {9, &Sc9Stage}};
 
 }  // namespace
 

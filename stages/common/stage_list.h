@@ -3,5 +3,5 @@
 
 #include "stages/common/stage_road.h"
 
-// The row of a scene's stage; null for a scene whose stage has no row yet.
+// The row of a scene's stage; null for a scene that is not a stage.
 const StageDef* Stage_OfScene(int scene);

@@ -1,4 +1,6 @@
 // The second played stage, scene 3.
+#include "stages/stage2/sc3_stage.h"
+
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "game/scenes.h"

@@ -1,4 +1,6 @@
 // The fourth played stage, scene 6.
+#include "stages/stage4/sc6_stage.h"
+
 #include "game/background_layers.h"
 #include "game/game_state.h"
 #include "game/scenes.h"
