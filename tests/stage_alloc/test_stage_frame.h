@@ -22,6 +22,8 @@
 #include "player/ship_death.h"
 #include "player/shot_draw.h"
 #include "player/shot_tables.h"
+#include "stages/common/stage_list.h"
+#include "stages/stage1/sc2_stage.h"
 #include "support/game_fixture.h"
 
 // A new game at Difficulty 1 with ship type 1 and side shots, the ship
@@ -54,14 +56,9 @@ class StageFrameTest : public GameFixture {
     for (int f = 0; f < frames; ++f) {
       plat::headless::AdvanceMs(17);
       ASSERT_EQ(qzSystem::WaitFrame(), 1);
-      (SceneNumber == 9   ? Sc9Stage_Frame
-       : SceneNumber == 8 ? Sc8Stage_Frame
-       : SceneNumber == 7 ? Sc7Stage_Frame
-       : SceneNumber == 6 ? Sc6Stage_Frame
-       : SceneNumber == 5 ? Sc5Stage_Frame
-       : SceneNumber == 4 ? Sc4Stage_Frame
-       : SceneNumber == 3 ? Sc3Stage_Frame
-                          : Sc2Stage_Frame)();
+      // Any scene that is not a stage (after a hand-over) plays the first.
+      const StageDef* stage = Stage_OfScene(SceneNumber);
+      Stage_RunFrame(stage ? *stage : Sc2Stage);
     }
   }
 };
