@@ -17,8 +17,8 @@
 #include "player/lock_lasers_family.h"
 #include "player/player_state.h"
 #include "stages/common/boss_list.h"
-#include "stages/stage3/sc5_falling_sets.h"
-#include "stages/stage3/sc5_lines.h"
+#include "stages/scene5/sc5_falling_sets.h"
+#include "stages/scene5/sc5_lines.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 # compiled once per layout: an object library per folder and layout, gathered
 # into one archive per layout (the stages and the game flow call each other).
 set(ZV_GAME_FOLDERS game player enemies enemies/families enemies/bullets
-    stages/common stages/stage1 stages/stage2 stages/stage3 stages/stage4 stages/stage5
-    stages/scene4 stages/scene7 stages/scene9)
+    stages/common stages/scene2 stages/scene3 stages/scene4 stages/scene5
+    stages/scene6 stages/scene7 stages/scene8 stages/scene9)
 
 function(zv_game_code layout)
   set(objs)

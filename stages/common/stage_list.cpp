@@ -3,11 +3,11 @@
 #include "stages/scene4/sc4_stage.h"
 #include "stages/scene7/sc7_stage.h"
 #include "stages/scene9/sc9_stage.h"
-#include "stages/stage1/sc2_stage.h"
-#include "stages/stage2/sc3_stage.h"
-#include "stages/stage3/sc5_stage.h"
-#include "stages/stage4/sc6_stage.h"
-#include "stages/stage5/sc8_stage.h"
+#include "stages/scene2/sc2_stage.h"
+#include "stages/scene3/sc3_stage.h"
+#include "stages/scene5/sc5_stage.h"
+#include "stages/scene6/sc6_stage.h"
+#include "stages/scene8/sc8_stage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/scene4/sc4_boss_sets.h"
-#include "stages/stage2/sc3_boss_sets.h"
+#include "stages/scene3/sc3_boss_sets.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "stages/common/boss_rings.h"
 #include "stages/common/step_list.h"
 #include "stages/scene4/sc4_boss.h"
-#include "stages/stage2/sc3_boss_sets.h"
+#include "stages/scene3/sc3_boss_sets.h"
 
 namespace {
 

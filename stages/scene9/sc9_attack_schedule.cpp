@@ -6,7 +6,7 @@
 
 #include "stages/common/attack_windows.h"
 #include "stages/scene9/sc9_boss_sets.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene8/sc8_boss_sets.h"
 
 namespace {
 

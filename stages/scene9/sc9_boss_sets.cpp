@@ -6,7 +6,7 @@
 #include "stages/common/boss_falling_rows.h"
 #include "stages/common/step_list.h"
 #include "stages/scene9/sc9_boss.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene8/sc8_boss_sets.h"
 
 namespace {
 

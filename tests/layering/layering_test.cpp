@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder of a path below the source root: "engine" for
-// "engine/qz_draw.cpp", "stages/stage1" for "stages/stage1/sc2_boss.h".
+// "engine/qz_draw.cpp", "stages/scene2" for "stages/scene2/sc2_boss.h".
 std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
 std::string StageFolder(const std::string& path) {
@@ -79,13 +79,13 @@ TEST(Layering, TheRulesTellWhichIncludesBreakThem) {
       {"engine/qz_sound.cpp", "enemies/families/families.h", true},
       {"engine/qz_sound.cpp", "stages/common/boss_list.h", true},
       {"game/resets.cpp", "stages/common/boss_list.h", false},
-      {"game/resets.cpp", "stages/stage1/sc2_boss.h", true},
+      {"game/resets.cpp", "stages/scene2/sc2_boss.h", true},
       {"player/collision_targets.cpp", "stages/scene4/sc4_boss.h", true},
-      {"tests/stage1/boss_template_test.cpp", "stages/stage1/sc2_boss.h", false},
-      {"app/script_runner.cpp", "stages/stage2/sc3_stage.h", true},
-      {"enemies/bullets/v_row.h", "stages/stage1/sc2_boss.h", true},
-      {"stages/common/boss_list.cpp", "stages/stage1/sc2_boss.h", false},
-      {"stages/stage1/sc2_stage.cpp", "stages/stage1/sc2_boss.h", false},
+      {"tests/scene2/boss_template_test.cpp", "stages/scene2/sc2_boss.h", false},
+      {"app/script_runner.cpp", "stages/scene3/sc3_stage.h", true},
+      {"enemies/bullets/v_row.h", "stages/scene2/sc2_boss.h", true},
+      {"stages/common/boss_list.cpp", "stages/scene2/sc2_boss.h", false},
+      {"stages/scene2/sc2_stage.cpp", "stages/scene2/sc2_boss.h", false},
       {"enemies/bullets/bullet_owner.h", "stages/common/boss_state.h", false},
   };
   for (const Case& c : cases)

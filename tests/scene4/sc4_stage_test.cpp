@@ -15,7 +15,7 @@
 #include "stages/scene4/sc4_boss.h"
 #include "stages/scene4/sc4_boss_sets.h"
 #include "stages/scene4/sc4_time_line.h"
-#include "stages/stage2/sc3_boss_sets.h"
+#include "stages/scene3/sc3_boss_sets.h"
 #include "support/power_item_window_checks.h"
 #include "support/stage_frame_fixture.h"
 #include "support/stage_time_line_checks.h"

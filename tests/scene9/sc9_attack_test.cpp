@@ -8,7 +8,7 @@
 #include "stages/scene9/sc9_attack_schedule.h"
 #include "stages/scene9/sc9_boss.h"
 #include "stages/scene9/sc9_boss_sets.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene8/sc8_boss_sets.h"
 #include "support/game_fixture.h"
 
 class Sc9Attack : public GameFixture {

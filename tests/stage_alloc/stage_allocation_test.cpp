@@ -14,8 +14,8 @@
 #include "stages/common/boss_list.h"
 #include "stages/scene7/sc7_bolts.h"
 #include "stages/scene7/sc7_falling_sets.h"
-#include "stages/stage2/sc3_boss_sets.h"
-#include "stages/stage5/sc8_boss_sets.h"
+#include "stages/scene3/sc3_boss_sets.h"
+#include "stages/scene8/sc8_boss_sets.h"
 #include "test_stage_frame.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "player/shot_draw.h"
 #include "player/shot_tables.h"
 #include "stages/common/stage_list.h"
-#include "stages/stage1/sc2_stage.h"
+#include "stages/scene2/sc2_stage.h"
 #include "support/game_fixture.h"
 
 // A new game at Difficulty 1 with ship type 1 and side shots, the ship
