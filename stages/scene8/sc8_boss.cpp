@@ -48,6 +48,7 @@ constinit const BossDef Sc8Boss{
     .resetKeepsHitFlags = true,
     .hitBox = {.left = 80, .right = 320, .volleyRight = 360, .subPoints = 100, .mainPoints = 50, .volleyPoints = 50},
     .locks = LockTables(Sc8BossLockOnTargetsL, Sc8BossLockOnTargetsR),
+    .drawsLockTable = {true, true},
     .sight = {.right = 420, .bottom = 340},
     .largeBlasts = Sc8BossLargeBlasts,
     .smallBlasts = Sc8BossSmallBlasts,
