@@ -1,6 +1,7 @@
 #include "player/lock_lasers_boss.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/qz_system.h"
 #include "game/game_state.h"
@@ -36,9 +37,8 @@ struct LockPoint {
 // A boss's left and right groups: one laser per lock point, up to the most
 // any boss has.
 using LaserPair = LockOnShot[2][BossMaxLockPoints];
-#define ZV_DEFINE_LASER_PAIR(boss) LaserPair boss##Lasers;
-ZV_BOSS_LASERS(ZV_DEFINE_LASER_PAIR)
-#undef ZV_DEFINE_LASER_PAIR
+// One pair per boss, in the boss list's order.
+LaserPair Lasers[BossCount];
 
 struct LaserSide {
   int launchX;  // from the ship's nose
@@ -50,8 +50,7 @@ struct LaserSide {
 // What the lasers need of a boss besides its row: where its lock points
 // lie, what a contact drains, and each side's group.
 struct BossLockRow {
-  int scene;  // the boss's scene in the boss list
-  LaserPair* lasers;
+  int scene;  // the boss's scene
   // The scene-2 boss's setters place only the entry they lock; the others
   // place the whole table at once.
   bool placesEveryEntry;
@@ -63,109 +62,112 @@ struct BossLockRow {
 
 constexpr PushSide L = PushSide::Left, R = PushSide::Right, N = PushSide::None;
 
-const BossLockRow Sc2Row{
-    .scene = 2,
-    .lasers = &Sc2Lasers,
-    .placesEveryEntry = false,
-    .points = {{190, 150}, {190, 150}, {190, 150}},
-    .drain = 100,
-    .launchPush = true,
-    .side = {{.launchX = -5, .push = L, .pictureFor = kType1, .lightningFor = kType1},
-             {.launchX = 5, .push = R, .pictureFor = kType1, .lightningFor = kNoType}}};
-// Both of this boss's groups are pushed to the left.
-const BossLockRow Sc4Row{
-    .scene = 4,
-    .lasers = &Sc4Lasers,
-    .placesEveryEntry = true,
-    .points = {{190, 160}, {120, 120}, {260, 120}},
-    .drain = 150,
-    .launchPush = true,
-    .side = {{.launchX = -40, .push = L, .pictureFor = kType1, .lightningFor = kType1},
-             {.launchX = 40, .push = L, .pictureFor = kType1, .lightningFor = kNoType}}};
-// This boss's right group scores nothing, as the boss's own rules have it.
-const BossLockRow Sc8Row{
-    .scene = 8,
-    .lasers = &Sc8Lasers,
-    .placesEveryEntry = true,
-    .points = {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}},
-    .drain = 150,
-    .launchPush = false,
-    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.launchX = 40, .push = N,
-              .pictureFor = kType1, .lightningFor = kNoType, .points = 0}}};
-const BossLockRow Sc5Row{
-    .scene = 5,
-    .lasers = &Sc5Lasers,
-    .placesEveryEntry = true,
-    .points = {{190, 180}, {20, 140}, {360, 140}},
-    .drain = 150,
-    .launchPush = true,
-    .side = {{.launchX = -40, .push = L, .pictureFor = kType2, .lightningFor = kType1},
-             {.launchX = 40, .push = R, .pictureFor = kType2, .lightningFor = kNoType}}};
-const BossLockRow Sc6Row{
-    .scene = 6,
-    .lasers = &Sc6Lasers,
-    .placesEveryEntry = true,
-    .points = {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}},
-    .drain = 150,
-    .launchPush = false,
-    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
-// Both tables get the same nine points, the ninth at (320, 70).
-const BossLockRow Sc7Row{
-    .scene = 7,
-    .lasers = &Sc7Lasers,
-    .placesEveryEntry = true,
-    .points = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110}, {120, 120}, {280, 120}, {80, 70},
-               {320, 70}},
-    .drain = 150,
-    .launchPush = false,
-    .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
-             {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}};
-const BossLockRow Sc3Row{
-    .scene = 3,
-    .lasers = &Sc3Lasers,
-    .placesEveryEntry = true,
-    .points = {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}},
-    .drain = 150,
-    .launchPush = true,
-    .side = {{.launchX = -40, .push = L, .pictureFor = kNoType, .lightningFor = kType1},
-             {.launchX = 40, .push = R,
-              .pictureFor = kNoType, .lightningFor = kNoType}}};
-const BossLockRow Sc9Row{
-    .scene = 9,
-    .lasers = &Sc9Lasers,
-    .placesEveryEntry = true,
-    .points = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}},
-    .drain = 150,
-    .launchPush = false,
-    .side = {{.launchX = -40, .push = N,
-              .pictureFor = kNoType, .lightningFor = kEveryType},
-             {.launchX = 40, .push = N,
-              .pictureFor = kNoType, .lightningFor = kNoType}}};
+// By scene: the boss list alone gives the order.
+constexpr BossLockRow kRows[] = {
+    {.scene = 2,
+     .placesEveryEntry = false,
+     .points = {{190, 150}, {190, 150}, {190, 150}},
+     .drain = 100,
+     .launchPush = true,
+     .side = {{.launchX = -5, .push = L, .pictureFor = kType1, .lightningFor = kType1},
+              {.launchX = 5, .push = R, .pictureFor = kType1, .lightningFor = kNoType}}},
+    {.scene = 3,
+     .placesEveryEntry = true,
+     .points = {{220, 120}, {150, 230}, {290, 230}, {80, 90}, {360, 90}},
+     .drain = 150,
+     .launchPush = true,
+     .side = {{.launchX = -40, .push = L, .pictureFor = kNoType, .lightningFor = kType1},
+              {.launchX = 40, .push = R, .pictureFor = kNoType, .lightningFor = kNoType}}},
+    // Both of this boss's groups are pushed to the left.
+    {.scene = 4,
+     .placesEveryEntry = true,
+     .points = {{190, 160}, {120, 120}, {260, 120}},
+     .drain = 150,
+     .launchPush = true,
+     .side = {{.launchX = -40, .push = L, .pictureFor = kType1, .lightningFor = kType1},
+              {.launchX = 40, .push = L, .pictureFor = kType1, .lightningFor = kNoType}}},
+    {.scene = 5,
+     .placesEveryEntry = true,
+     .points = {{190, 180}, {20, 140}, {360, 140}},
+     .drain = 150,
+     .launchPush = true,
+     .side = {{.launchX = -40, .push = L, .pictureFor = kType2, .lightningFor = kType1},
+              {.launchX = 40, .push = R, .pictureFor = kType2, .lightningFor = kNoType}}},
+    {.scene = 6,
+     .placesEveryEntry = true,
+     .points = {{160, 100}, {110, 40}, {210, 40}, {40, 110}, {280, 110}},
+     .drain = 150,
+     .launchPush = false,
+     .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+              {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}},
+    // Both tables get the same nine points, the ninth at (320, 70).
+    {.scene = 7,
+     .placesEveryEntry = true,
+     .points = {{200, 170}, {110, 170}, {290, 170}, {30, 110}, {370, 110}, {120, 120}, {280, 120}, {80, 70},
+                {320, 70}},
+     .drain = 150,
+     .launchPush = false,
+     .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+              {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType}}},
+    // This boss's right group scores nothing, as the boss's own rules have it.
+    {.scene = 8,
+     .placesEveryEntry = true,
+     .points = {{200, 160}, {130, 90}, {270, 90}, {80, 110}, {320, 110}},
+     .drain = 150,
+     .launchPush = false,
+     .side = {{.launchX = -40, .push = N, .pictureFor = kType1, .lightningFor = kType2},
+              {.launchX = 40, .push = N, .pictureFor = kType1, .lightningFor = kNoType, .points = 0}}},
+    {.scene = 9,
+     .placesEveryEntry = true,
+     .points = {{220, 100}, {150, 150}, {290, 150}, {80, 70}, {360, 70}},
+     .drain = 150,
+     .launchPush = false,
+     .side = {{.launchX = -40, .push = N, .pictureFor = kNoType, .lightningFor = kEveryType},
+              {.launchX = 40, .push = N, .pictureFor = kNoType, .lightningFor = kNoType}}},
+};
 
-const BossLockRow* const kRows[] = {&Sc2Row, &Sc4Row, &Sc8Row, &Sc5Row, &Sc6Row, &Sc7Row, &Sc3Row, &Sc9Row};
-
-// Every boss of the list has a row; the lasers go through the list for
-// their order.
-const BossLockRow& RowOf(const BossDef& boss) {
-  for (const BossLockRow* row : kRows)
-    if (row->scene == boss.scene) return *row;
-  return *kRows[0];
+constexpr int RowIndex(int scene) {
+  for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i)
+    if (kRows[i].scene == scene) return i;
+  return -1;
 }
 
-// A row with its boss: the boss's state, lock tables and sight box come
-// from the boss's own row.
+constexpr int ListIndex(int scene) {
+  for (int i = 0; i < BossCount; ++i)
+    if (BossOrder[i] == scene) return i;
+  return -1;
+}
+
+// A boss that joins the list without a row, or a named boss that is not in
+// the list, does not compile.
+constexpr bool EveryBossHasARow() {
+  for (int scene : BossOrder)
+    if (RowIndex(scene) < 0) return false;
+  return true;
+}
+static_assert(EveryBossHasARow(), "a boss of the boss list has no laser row");
+#define ZV_CHECK_NAMED_BOSS(scene) \
+  static_assert(ListIndex(scene) >= 0, "a boss with named laser operations is not in the boss list");
+ZV_BOSS_LASERS(ZV_CHECK_NAMED_BOSS)
+#undef ZV_CHECK_NAMED_BOSS
+
+// A row with its boss and its laser pair: the boss's state, lock tables and
+// sight box come from the boss's own row.
 struct BossLasers {
   const BossLockRow& row;
   const BossDef& boss;
+  LaserPair& lasers;
   LockOnTarget* Marks(int side) const { return side == kLeft ? boss.locks.left : boss.locks.right; }
-  LockOnShot* Lasers(int side) const { return (*row.lasers)[side]; }
+  LockOnShot* Lasers(int side) const { return lasers[side]; }
   int Count() const { return boss.locks.count; }
 };
 
-BossLasers Of(const BossDef& boss) { return {RowOf(boss), boss}; }
-BossLasers Of(const BossLockRow& row) { return {row, *Boss_OfScene(row.scene)}; }
+// The checks above make both indexes valid for every scene passed here.
+BossLasers Of(int scene) {
+  const int listed = ListIndex(scene);
+  return {kRows[RowIndex(scene)], *BossList[listed], Lasers[listed]};
+}
+BossLasers Of(const BossDef& boss) { return Of(boss.scene); }
 
 // An entry that is already locked keeps its place, so lock points do not
 // follow the boss.
@@ -259,15 +261,15 @@ void Draw(const BossLasers& b, int sideIndex) {
 
 }  // namespace
 
-#define ZV_DEFINE_BOSS_ENTRY_POINTS(boss)                                \
-  void LockOn##boss##BossL_Lock(int entry) { Lock(Of(boss##Row), kLeft, entry); }    \
-  void LockOn##boss##BossR_Lock(int entry) { Lock(Of(boss##Row), kRight, entry); }   \
-  void LockOn##boss##BossL_Fire() { Fire(Of(boss##Row), kLeft); }                    \
-  void LockOn##boss##BossR_Fire() { Fire(Of(boss##Row), kRight); }                   \
-  void LockOn##boss##BossL_Move() { Move(Of(boss##Row), kLeft); }                    \
-  void LockOn##boss##BossR_Move() { Move(Of(boss##Row), kRight); }                   \
-  void LockOn##boss##BossL_Draw() { Draw(Of(boss##Row), kLeft); }                    \
-  void LockOn##boss##BossR_Draw() { Draw(Of(boss##Row), kRight); }
+#define ZV_DEFINE_BOSS_ENTRY_POINTS(scene)                                             \
+  void LockOnSc##scene##BossL_Lock(int entry) { Lock(Of(scene), kLeft, entry); }  \
+  void LockOnSc##scene##BossR_Lock(int entry) { Lock(Of(scene), kRight, entry); } \
+  void LockOnSc##scene##BossL_Fire() { Fire(Of(scene), kLeft); }                  \
+  void LockOnSc##scene##BossR_Fire() { Fire(Of(scene), kRight); }                 \
+  void LockOnSc##scene##BossL_Move() { Move(Of(scene), kLeft); }                  \
+  void LockOnSc##scene##BossR_Move() { Move(Of(scene), kRight); }                 \
+  void LockOnSc##scene##BossL_Draw() { Draw(Of(scene), kLeft); }                  \
+  void LockOnSc##scene##BossR_Draw() { Draw(Of(scene), kRight); }
 ZV_BOSS_LASERS(ZV_DEFINE_BOSS_ENTRY_POINTS)
 #undef ZV_DEFINE_BOSS_ENTRY_POINTS
 

@@ -7,18 +7,19 @@
 #include "player/lock_on.h"
 #include "stages/common/boss_template.h"
 
-// Every boss of the boss list, by scene.
-#define ZV_BOSS_LASERS(X) X(Sc2) X(Sc4) X(Sc8) X(Sc5) X(Sc6) X(Sc7) X(Sc3) X(Sc9)
+// The scenes of the bosses whose laser operations have names of their own;
+// every boss of the boss list has them.
+#define ZV_BOSS_LASERS(X) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9)
 
-#define ZV_DECLARE_BOSS_LASERS(boss)             \
-  void LockOn##boss##BossL_Lock(int entry);      \
-  void LockOn##boss##BossR_Lock(int entry);      \
-  void LockOn##boss##BossL_Fire();               \
-  void LockOn##boss##BossR_Fire();               \
-  void LockOn##boss##BossL_Move();               \
-  void LockOn##boss##BossR_Move();               \
-  void LockOn##boss##BossL_Draw();               \
-  void LockOn##boss##BossR_Draw();
+#define ZV_DECLARE_BOSS_LASERS(scene)               \
+  void LockOnSc##scene##BossL_Lock(int entry);      \
+  void LockOnSc##scene##BossR_Lock(int entry);      \
+  void LockOnSc##scene##BossL_Fire();               \
+  void LockOnSc##scene##BossR_Fire();               \
+  void LockOnSc##scene##BossL_Move();               \
+  void LockOnSc##scene##BossR_Move();               \
+  void LockOnSc##scene##BossL_Draw();               \
+  void LockOnSc##scene##BossR_Draw();
 ZV_BOSS_LASERS(ZV_DECLARE_BOSS_LASERS)
 #undef ZV_DECLARE_BOSS_LASERS
 

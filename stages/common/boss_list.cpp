@@ -1,20 +1,36 @@
 #include "stages/common/boss_list.h"
 
-#include <iterator>
-
-#include "stages/scene4/sc4_boss.h"
-#include "stages/scene7/sc7_boss.h"
-#include "stages/scene9/sc9_boss.h"
 #include "stages/scene2/sc2_boss.h"
 #include "stages/scene3/sc3_boss.h"
+#include "stages/scene4/sc4_boss.h"
 #include "stages/scene5/sc5_boss.h"
 #include "stages/scene6/sc6_boss.h"
+#include "stages/scene7/sc7_boss.h"
 #include "stages/scene8/sc8_boss.h"
+#include "stages/scene9/sc9_boss.h"
 
-// Scenes 2, 4, 8, 5, 6, 7, 3, 9.
-constinit const BossDef* const BossList[] = {&Sc2Boss, &Sc4Boss, &Sc8Boss, &Sc5Boss,
-                                             &Sc6Boss, &Sc7Boss, &Sc3Boss, &Sc9Boss};
-static_assert(std::size(BossList) == BossCount);
+namespace {
+
+// Each boss at its scene's place.
+constexpr const BossDef* kByScene[] = {nullptr,  nullptr,  &Sc2Boss, &Sc3Boss, &Sc4Boss,
+                                       &Sc5Boss, &Sc6Boss, &Sc7Boss, &Sc8Boss, &Sc9Boss};
+
+constexpr std::array<const BossDef*, BossCount> InListOrder() {
+  std::array<const BossDef*, BossCount> list{};
+  for (int i = 0; i < BossCount; ++i) list[i] = kByScene[BossOrder[i]];
+  return list;
+}
+
+constexpr bool EverySceneHasABoss() {
+  for (int scene : BossOrder)
+    if (scene < 0 || scene >= static_cast<int>(std::size(kByScene)) || !kByScene[scene]) return false;
+  return true;
+}
+static_assert(EverySceneHasABoss(), "a scene of the boss order has no boss");
+
+}  // namespace
+
+constinit const std::array<const BossDef*, BossCount> BossList = InListOrder();
 
 const BossDef* Boss_OfScene(int scene) {
   for (const BossDef* boss : BossList)

@@ -3,11 +3,18 @@
 // player's weapons and the lock-on sight visit the bosses.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "stages/common/boss_template.h"
 
-constexpr int BossCount = 8;
+// The list's order, by the bosses' scenes. Code that keeps something per
+// boss checks its own tables against it at compile time.
+inline constexpr int BossOrder[] = {2, 4, 8, 5, 6, 7, 3, 9};
+constexpr int BossCount = static_cast<int>(std::size(BossOrder));
 
-extern const BossDef* const BossList[BossCount];
+// The bosses in the order above.
+extern const std::array<const BossDef*, BossCount> BossList;
 
 // The boss of a scene's stage; null for a scene without one.
 const BossDef* Boss_OfScene(int scene);

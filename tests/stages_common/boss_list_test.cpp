@@ -110,6 +110,7 @@ class BossListRows : public StageBossFixture {
 
 TEST_F(BossListRows, EveryBossOfTheListHasOneRow) {
   EXPECT_EQ(std::size(kRows), static_cast<size_t>(BossCount));
+  for (int i = 0; i < BossCount; ++i) EXPECT_EQ(BossList[i]->scene, BossOrder[i]) << "place " << i << " of the list";
   for (const BossDef* boss : BossList) {
     EXPECT_NE(RowOfScene(boss->scene), nullptr) << boss->name << " has no row";
     EXPECT_EQ(std::count_if(std::begin(BossList), std::end(BossList),
