@@ -75,6 +75,7 @@ void Rest(HomingMissile& m) {
 }
 
 void FireOne(const SwarmRow& row, int t, int j) {
+  if (!LockOn_SlotInTable(t, MissileStreams) || !LockOn_SlotInTable(j, MissilesPerStream)) return;
   HomingMissile& m = row.missiles[t][j];
   if (m.active != 0) return;
   m.active = 1;

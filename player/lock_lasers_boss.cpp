@@ -173,7 +173,7 @@ BossLasers Of(const BossDef& boss) { return Of(boss.scene); }
 // follow the boss.
 void Lock(const BossLasers& b, int sideIndex, int entry) {
   LockOnTarget* marks = b.Marks(sideIndex);
-  if (entry < 0 || entry >= b.Count() || marks[entry].locked != 0) return;
+  if (!LockOn_SlotInTable(entry, b.Count()) || marks[entry].locked != 0) return;
   marks[entry].locked = 1;
   const int bx = static_cast<int>(b.boss.state->x), by = static_cast<int>(b.boss.state->y);
   const int first = b.row.placesEveryEntry ? 0 : entry;

@@ -112,7 +112,13 @@ struct SightArea {
 // Per ship type (1 and 2); other ship types have no sight area.
 constexpr SightArea kSightAreas[] = {{640, 500}, {300, 240}};
 
-void Lock(const FamilyLockRow& row, int slot) { row.marks[slot].locked = 1; }
+// Every setter, the families' and the two spare tables': the mark of the
+// slot locked and nothing else.
+void LockMark(LockOnTarget* marks, int size, int slot) {
+  if (LockOn_SlotInTable(slot, size)) marks[slot].locked = 1;
+}
+
+void Lock(const FamilyLockRow& row, int slot) { LockMark(row.marks, row.slots, slot); }
 
 bool Overlaps(int left, int top, int right, int bottom, const SightArea& area) {
   return LockSightX <= right && left <= LockSightX + area.width && LockSightY <= bottom &&
@@ -180,10 +186,6 @@ void Draw(const FamilyLockRow& row) {
   }
 }
 
-void LockSpare(LockOnTarget* marks, int slot) {
-  if (slot >= 0 && slot < LockOnSpareSize) marks[slot].locked = 1;
-}
-
 }  // namespace
 
 #define ZV_DEFINE_LASER_GROUP(name, slots)                    \
@@ -198,8 +200,8 @@ ZV_LOCK_MARK_ONLY(ZV_DEFINE_MARK_ONLY)
 #undef ZV_DEFINE_LASER_GROUP
 #undef ZV_DEFINE_MARK_ONLY
 
-void LockOnSpareA_Lock(int slot) { LockSpare(LockOnSpareATargets, slot); }
-void LockOnSpareB_Lock(int slot) { LockSpare(LockOnSpareBTargets, slot); }
+void LockOnSpareA_Lock(int slot) { LockMark(LockOnSpareATargets, LockOnSpareSize, slot); }
+void LockOnSpareB_Lock(int slot) { LockMark(LockOnSpareBTargets, LockOnSpareSize, slot); }
 
 void LockOn_FamilySight() {
   if (ShipType != 1 && ShipType != 2) return;

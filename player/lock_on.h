@@ -27,6 +27,11 @@ void LockOnSight_Follow();
 // The per-stage reset's corner, left of and below the field.
 void LockOnSight_Reset();
 
+// Whether `slot` is one of the `size` entries of a table. The setters and
+// the missile starts take their slot numbers from the caller and do nothing
+// for any other number.
+constexpr bool LockOn_SlotInTable(int slot, int size) { return slot >= 0 && slot < size; }
+
 // Which side a launch push moves a laser to.
 enum class PushSide { None, Left, Right };
 
