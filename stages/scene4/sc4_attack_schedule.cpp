@@ -6,8 +6,8 @@
 
 #include "game/game_state.h"
 #include "stages/common/attack_windows.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/scene4/sc4_boss_sets.h"
-#include "stages/scene3/sc3_boss_sets.h"
 
 namespace {
 
