@@ -4,13 +4,14 @@
 #pragma once
 
 #include "stages/common/step_list.h"
+#include "stages/common/window_condition.h"
 
 constexpr int AttackWindowMaxCalls = 6;
 
 struct AttackWindow {
   int lo, hi;
   Step calls[AttackWindowMaxCalls];
-  bool (*when)() = nullptr;  // null: always
+  WindowCondition when = WindowCondition::Always;
 };
 
 // Every window that holds, in table order.

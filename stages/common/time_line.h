@@ -3,23 +3,19 @@
 #pragma once
 
 #include "stages/common/step_list.h"
+#include "stages/common/window_condition.h"
 
 constexpr int EnemyWindowMaxCalls = 8;
 // A window bound that no clock reaches: a row without bounds runs on every
 // frame.
 constexpr float EveryFrame = 1e30f;
 
-// The mode flags a row may stand under (play itself sets ModeFlagA 1 and
-// ModeFlagB 0).
-enum class ModeCondition { Always, A1, A2, B1, BNot1, BNot0, ANot1, A2OrB1 };
-bool ModeCondition_Holds(ModeCondition when);
-
 // Runs its calls, in order, on every frame while lo < StageClock < hi and
-// the mode flags meet its condition.
+// its condition holds.
 struct EnemyWindow {
   float lo = -EveryFrame, hi = EveryFrame;
   Step calls[EnemyWindowMaxCalls];
-  ModeCondition when = ModeCondition::Always;
+  WindowCondition when = WindowCondition::Always;
 };
 
 // Offers the power item on every frame while lo <= StageClock <= hi.

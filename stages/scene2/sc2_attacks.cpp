@@ -4,16 +4,15 @@
 // counters only while a window calls them.
 #include "stages/scene2/sc2_attacks.h"
 
-#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/scene2/sc2_boss_sets.h"
 
 namespace {
 
 // Difficulty 2 or 3; play sets only 1 or 3.
-bool HardDifficulty() { return Difficulty == 2 || Difficulty == 3; }
+constexpr WindowCondition HardDifficulty = WindowCondition::Difficulty2Or3;
 // Mode flags that play never sets.
-bool OtherModes() { return ModeFlagA == 2 || ModeFlagB == 1; }
+constexpr WindowCondition OtherModes = WindowCondition::A2OrB1;
 
 #define SC2_LINES_A_TO_F \
   { Sc2Vall301A_Spawn, Sc2Vall301B_Spawn, Sc2Vall301C_Spawn, Sc2Vall301D_Spawn, Sc2Vall301E_Spawn, Sc2Vall301F_Spawn }

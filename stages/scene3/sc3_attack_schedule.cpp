@@ -5,7 +5,6 @@
 // on in the next row of the same bounds.
 #include "stages/scene3/sc3_attack_schedule.h"
 
-#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/scene3/sc3_boss_sets.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 // The arms and the second round of fans come only at Difficulty 3, whose
 // cycle is long enough to reach them.
-bool Hard() { return Difficulty == 3; }
+constexpr WindowCondition Hard = WindowCondition::Difficulty3;
 
 // The twelve snakes, left muzzle then right.
 #define SC3_SNAKES_LEFT \

@@ -4,7 +4,7 @@
 
 #include "game/game_state.h"
 #include "stages/common/step_list.h"
-#include "stages/scene8/sc8_boss_sets.h"
+#include "stages/common/shared_boss_sets.h"
 
 namespace {
 
@@ -40,21 +40,6 @@ constexpr Step kMovesAndDraws[] = {
     Sc3Vall301I_Move,  Sc3Vall301I_Draw,  Sc3Vall301J_Move,  Sc3Vall301J_Draw,
 };
 
-// The rings, V rows, drop pairs and split drops that the fifth stage's
-// frame moves and draws as well.
-constexpr Step kSharedRun[] = {
-    Sc3Val20241A_Move, Sc3Val20241A_Draw, Sc3Val20241B_Move, Sc3Val20241B_Draw,
-    Sc3Val402C_Move,   Sc3Val402C_Draw,   Sc3Val402D_Move,   Sc3Val402D_Draw,
-    Sc3Val20241D_Move, Sc3Val20241D_Draw, Sc3Val20241E_Move, Sc3Val20241E_Draw,
-    Sc3Val402A_Move,   Sc3Val402A_Draw,   Sc3Val402B_Move,   Sc3Val402B_Draw,
-    Sc3Val20241C_Move, Sc3Val20241C_Draw, Sc3Val405E_Move,   Sc3Val405E_Draw,   Sc3Val405F_Move,
-    Sc3Val405F_Draw,
-    Sc3Val1A_Move,     Sc3Val1A_Draw,     Sc3Val1B_Move,     Sc3Val1B_Draw,     Sc3Val1C_Move,
-    Sc3Val1C_Draw,     Sc3Val1D_Move,     Sc3Val1D_Draw,     Sc3Val1E_Move,     Sc3Val1E_Draw,
-    Sc3Val1F_Move,     Sc3Val1F_Draw,     Sc3Val1G_Move,     Sc3Val1G_Draw,     Sc3Val1H_Move,
-    Sc3Val1H_Draw,     Sc3Val1I_Move,     Sc3Val1I_Draw,
-};
-
 constexpr Step kMovesAndDrawsBeforeFifth[] = {
     Sc3Val405A_Move,   Sc3Val405A_Draw,   Sc3Val405B_Move,   Sc3Val405B_Draw,   Sc3Val405C_Move,
     Sc3Val405C_Draw,   Sc3Val405D_Move,   Sc3Val405D_Draw,
@@ -69,15 +54,15 @@ constexpr Step kMovesAndDrawsAfterFifth[] = {
 }  // namespace
 
 void Sc3BossSets_Park() { Steps_Run(kParks); }
-void Sc3BossSets_MoveAndDrawSharedRun() { Steps_Run(kSharedRun); }
 
 void Sc3BossSets_MoveAndDraw() {
   Steps_Run(kMovesAndDraws);
-  Steps_Run(kSharedRun);
+  SharedBossSets_MoveAndDrawSc3Run();
   Steps_Run(kMovesAndDrawsBeforeFifth);
   // The fifth stage's sets lie parked here, since only the fifth stage
   // launches them.
-  Sc8BossSets_MoveAndDrawSharedRun();
+  SharedBossSets_MoveAndDrawSc8VRows();
+  SharedBossSets_MoveAndDrawSc8Rest();
   Steps_Run(kMovesAndDrawsAfterFifth);
-  if (ModeFlagB == 1) Sc8BossSets_MoveVRowsAgain();
+  if (ModeFlagB == 1) SharedBossSets_MoveSc8VRowsAgain();
 }

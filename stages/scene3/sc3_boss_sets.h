@@ -10,6 +10,7 @@
 #include "enemies/bullets/drop_pair.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/v_row.h"
+#include "stages/common/shared_boss_sets.h"
 
 ZV_AIMED_FAN_BOSS_DECLARE(Sc3Val40l2A, 15)
 ZV_AIMED_FAN_BOSS_DECLARE(Sc3Val40l2B, 15)
@@ -45,13 +46,9 @@ ZV_ARM_DROP_DECLARE(Sc3Valarm75A)
 ZV_ARM_DROP_DECLARE(Sc3Valarm74B)
 ZV_ARM_DROP_DECLARE(Sc3Valarm75B)
 
-ZV_DROP_PAIR_BOSS_DECLARE(Sc3Val405C)
-ZV_DROP_PAIR_BOSS_DECLARE(Sc3Val405D)
 ZV_DROP_PAIR_BOSS_DECLARE(Sc3Val405E)
 ZV_DROP_PAIR_BOSS_DECLARE(Sc3Val405F)
 
-ZV_V_ROW_DECLARE(Sc3Val405A, 30)
-ZV_V_ROW_DECLARE(Sc3Val405B, 30)
 ZV_V_ROW_DECLARE(Sc3Val20241C, 50)
 ZV_V_ROW_DECLARE(Sc3Val402A, 50)
 ZV_V_ROW_DECLARE(Sc3Val402B, 50)
@@ -76,6 +73,3 @@ void Sc3BossSets_Park();
 // Every boss set the second stage's frame moves then draws, in the frame's
 // order, the fifth stage's sets included.
 void Sc3BossSets_MoveAndDraw();
-// The rings, V rows, drop pairs and split drops that the fifth stage's
-// frame moves and draws as well, in the same order.
-void Sc3BossSets_MoveAndDrawSharedRun();

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 // A flag's sub-window inside a family window opens only where both hold, so
 // each row carries the overlap of the two.

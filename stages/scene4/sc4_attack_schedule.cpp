@@ -4,14 +4,13 @@
 // flags other than play's.
 #include "stages/scene4/sc4_attack_schedule.h"
 
-#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/scene4/sc4_boss_sets.h"
-#include "stages/scene3/sc3_boss_sets.h"
 
 namespace {
 
-bool NotModeA1() { return ModeFlagA != 1; }
+constexpr WindowCondition NotModeA1 = WindowCondition::ANot1;
 
 const AttackWindow kWindows[] = {
     {0, 100, {Sc3Val405A_Spawn, Sc3Val405B_Spawn}},

@@ -5,9 +5,9 @@
 #include "game/game_state.h"
 #include "game/sprite_assets.h"
 #include "stages/common/boss_rings.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/common/step_list.h"
 #include "stages/scene4/sc4_boss.h"
-#include "stages/scene3/sc3_boss_sets.h"
 
 namespace {
 

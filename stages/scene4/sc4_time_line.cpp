@@ -22,7 +22,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 const EnemyWindow kFamilies[] = {
     // Szak10 falls at three times its own speed here.

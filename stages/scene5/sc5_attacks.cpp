@@ -15,7 +15,7 @@
 
 namespace {
 
-bool ModeFlagBSet() { return ModeFlagB == 1; }
+constexpr WindowCondition ModeFlagBSet = WindowCondition::B1;
 
 // The turned lines of each muzzle within 60 degrees of the aim.
 #define ZV_SC5_LEFT_LINES \

@@ -14,17 +14,29 @@ constexpr float kLineSpeeds[] = {170, 200, 230, 250, 270};
 constexpr float kDartSpeeds[] = {260, 280, 300, 320, 340, 360, 380, 400};
 constexpr float kTurnStep = 2 * std::numbers::pi_v<float> / 12;
 
-constexpr int kNone = 0, kLeft = -1, kRight = +1;
+constexpr int kLeft = -1, kRight = +1;
 
 }  // namespace
+
+// A line that slides keeps its timers and its slide row; the others have
+// neither.
+#define ZV_SC5_SLIDE_None(set, n, dir)
+#define ZV_SC5_SLIDE_Left(set, n, dir)                                   \
+  float set##SlideTimers[n];                                             \
+  namespace {                                                            \
+  constexpr LineDrift set##Slide{.timers = set##SlideTimers, .side = dir}; \
+  }
+#define ZV_SC5_SLIDE_Right ZV_SC5_SLIDE_Left
+#define ZV_SC5_DRIFT_None(set) nullptr
+#define ZV_SC5_DRIFT_Left(set) &set##Slide
+#define ZV_SC5_DRIFT_Right ZV_SC5_DRIFT_Left
 
 // A line is freed whole where it stands once record 0 leaves the screen,
 // never by the bomb; every record is drawn.
 #define ZV_SC5_LINE(set, n, ox, oy, turnSteps, speedRow, slide)                                     \
   AimedShotRecord set[n];                                                                          \
-  float set##SlideTimers[n];                                                                       \
+  ZV_SC5_SLIDE_##slide(set, n, k##slide)                                                           \
   namespace {                                                                                      \
-  constexpr LineDrift set##Slide{.timers = set##SlideTimers, .side = k##slide};                    \
   static_assert((n) <= std::size(k##speedRow##Speeds));                                              \
   }                                                                                                \
   constinit const AimedLineSet set##Set{                                                           \
@@ -44,7 +56,13 @@ constexpr int kNone = 0, kLeft = -1, kRight = +1;
       .box = {0, 30, 10, 30},                                                                      \
       .look = {&SpriteAssets::VALL3011, 30, 1},                                                    \
       .drawsEveryRecord = true,                                                                    \
-      .drift = k##slide == kNone ? nullptr : &set##Slide};                                         \
+      .drift = ZV_SC5_DRIFT_##slide(set)};                                                         \
   ZV_AIMED_LINE_BOSS_OPERATIONS(set)
 #include "stages/scene5/sc5_line_list.h"
 #undef ZV_SC5_LINE
+#undef ZV_SC5_SLIDE_None
+#undef ZV_SC5_SLIDE_Left
+#undef ZV_SC5_SLIDE_Right
+#undef ZV_SC5_DRIFT_None
+#undef ZV_SC5_DRIFT_Left
+#undef ZV_SC5_DRIFT_Right

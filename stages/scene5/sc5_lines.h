@@ -6,8 +6,16 @@
 
 #include "enemies/bullets/aimed_line.h"
 
+// Only a line that slides keeps slide timers, one per record.
+#define ZV_SC5_SLIDE_TIMERS_None(set, n)
+#define ZV_SC5_SLIDE_TIMERS_Left(set, n) extern float set##SlideTimers[n];
+#define ZV_SC5_SLIDE_TIMERS_Right ZV_SC5_SLIDE_TIMERS_Left
+
 #define ZV_SC5_LINE(set, n, ox, oy, turn, speeds, slide) \
-  extern float set##SlideTimers[n];                      \
+  ZV_SC5_SLIDE_TIMERS_##slide(set, n)                    \
   ZV_AIMED_LINE_BOSS_DECLARE(set, n)
 #include "stages/scene5/sc5_line_list.h"
 #undef ZV_SC5_LINE
+#undef ZV_SC5_SLIDE_TIMERS_None
+#undef ZV_SC5_SLIDE_TIMERS_Left
+#undef ZV_SC5_SLIDE_TIMERS_Right

@@ -17,7 +17,7 @@
 namespace {
 
 bool ClockIn(float lo, float hi) { return StageClock > lo && StageClock < hi; }
-bool WiderFire() { return ModeFlagA == 2 || ModeFlagB == 1; }
+bool WiderFire() { return WindowCondition_Holds(WindowCondition::A2OrB1); }
 
 // What a side family's window calls for one side: the release, its lead
 // set, its two aimed lines and its three straight shots.

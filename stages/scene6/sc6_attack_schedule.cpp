@@ -4,7 +4,6 @@
 // next row of the same bounds.
 #include "stages/scene6/sc6_attack_schedule.h"
 
-#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/scene6/sc6_boss_sets.h"
 
@@ -12,8 +11,8 @@ namespace {
 
 // The beams strike only on the harder difficulties; the split drops fall
 // only on the easy one.
-bool Hard() { return Difficulty == 2 || Difficulty == 3; }
-bool Easy() { return Difficulty == 1; }
+constexpr WindowCondition Hard = WindowCondition::Difficulty2Or3;
+constexpr WindowCondition Easy = WindowCondition::Difficulty1;
 
 #define SC6_SPLIT_DROPS_FIRST {Sc6Val13A_Spawn, Sc6Val13B_Spawn, Sc6Val13C_Spawn, Sc6Val13D_Spawn, Sc6Val13E_Spawn}
 #define SC6_SPLIT_DROPS_LAST {Sc6Val13F_Spawn, Sc6Val13G_Spawn, Sc6Val13H_Spawn, Sc6Val13I_Spawn}

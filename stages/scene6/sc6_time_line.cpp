@@ -21,7 +21,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 const EnemyWindow kFamilies[] = {
     {.calls = {Szak6L_Move, Szak6L_Draw, Szak6R_Move, Szak6R_Draw}},

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 #define SC7_SZAK6C(lo, hi) {lo, hi, {Szak6C_Move, Szak6C_Move, Szak6C_Spawn, Szak6CVall302_Fire}}
 

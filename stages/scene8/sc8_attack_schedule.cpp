@@ -4,7 +4,6 @@
 // F and G), that frame calls it twice and its counters step twice.
 #include "stages/scene8/sc8_attack_schedule.h"
 
-#include "game/game_state.h"
 #include "stages/common/attack_windows.h"
 #include "stages/scene8/sc8_boss_sets.h"
 #include "stages/scene8/sc8_chains.h"
@@ -14,9 +13,9 @@ namespace {
 #define SC8_CHAINS_FIRST {Sc8Zor7A_Spawn, Sc8Zor7B_Spawn, Sc8Zor7C_Spawn, Sc8Zor7D_Spawn}
 #define SC8_CHAINS_LAST {Sc8Zor7E_Spawn, Sc8Zor7F_Spawn, Sc8Zor7G_Spawn, Sc8Zor7H_Spawn}
 
-bool Easy() { return Difficulty == 1; }
+constexpr WindowCondition Easy = WindowCondition::Difficulty1;
 // Difficulty 2 is never set by the game; it plays as 3.
-bool Hard() { return Difficulty == 2 || Difficulty == 3; }
+constexpr WindowCondition Hard = WindowCondition::Difficulty2Or3;
 
 const AttackWindow kWindows[] = {
     {5, 500, {Sc8Vall3013A_Spawn, Sc8Vall3014A_Spawn}},

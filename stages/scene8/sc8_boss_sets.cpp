@@ -3,7 +3,7 @@
 
 #include "game/game_state.h"
 #include "stages/common/step_list.h"
-#include "stages/scene3/sc3_boss_sets.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/scene8/sc8_chains.h"
 
 namespace {
@@ -29,22 +29,10 @@ constexpr Step kArms[] = {
     Sc8Valarm33A_Move, Sc8Valarm33A_Draw, Sc8Valarm34A_Move, Sc8Valarm34A_Draw,
 };
 
-// The run of this boss's sets that the second stage's frame moves and draws
-// too, in the same order; this stage's frame puts the rings C and D between
-// its V rows and the rest.
-constexpr Step kSharedVRows[] = {
-    Sc8Vall20A_Move,   Sc8Vall20A_Draw,   Sc8Vall20B_Move,   Sc8Vall20B_Draw,   Sc8Val20241F_Move,
-    Sc8Val20241F_Draw, Sc8Val20241G_Move, Sc8Val20241G_Draw, Sc8Val20241E_Move, Sc8Val20241E_Draw,
-};
+// This frame puts the rings C and D between the V rows and the rest of the
+// run that the second stage's frame moves and draws too.
 constexpr Step kRingsCAndD[] = {
     Sc8Val20241C_Move, Sc8Val20241C_Draw, Sc8Val20241D_Move, Sc8Val20241D_Draw,
-};
-constexpr Step kSharedRest[] = {
-    Sc8Val20241A_Move, Sc8Val20241A_Draw, Sc8Val405A_Move,   Sc8Val405A_Draw,   Sc8Val405B_Move,
-    Sc8Val405B_Draw,
-    Sc8Val12A_Move,    Sc8Val12A_Draw,    Sc8Val12B_Move,    Sc8Val12B_Draw,    Sc8Val12C_Move,
-    Sc8Val12C_Draw,    Sc8Val12D_Move,    Sc8Val12D_Draw,    Sc8Val12E_Move,    Sc8Val12E_Draw,
-    Sc8Val12F_Move,    Sc8Val12F_Draw,    Sc8Val12G_Move,    Sc8Val12G_Draw,
 };
 
 // The ring H, the spirals and the chains, after the rest of this stage's
@@ -61,30 +49,17 @@ constexpr Step kRingHSpiralsAndChains[] = {
     Sc8Zor7H_Draw,
 };
 
-// Under ModeFlagB 1, which play never sets, five V rows move twice, in
-// this stage and in the second.
-constexpr Step kSecondMoves[] = {
-    Sc8Vall20A_Move, Sc8Vall20B_Move, Sc8Val20241F_Move, Sc8Val20241G_Move, Sc8Val20241E_Move,
-};
 
 }  // namespace
 
 void Sc8BossSets_Park() { Steps_Run(kParks); }
 
-void Sc8BossSets_ParkSceneNineSection() { Sc8Val20241H_Park(); }
-
-void Sc8BossSets_MoveAndDrawSharedRun() {
-  Steps_Run(kSharedVRows);
-  Steps_Run(kSharedRest);
-}
-void Sc8BossSets_MoveVRowsAgain() { Steps_Run(kSecondMoves); }
-
 void Sc8BossSets_MoveAndDraw() {
-  Sc3BossSets_MoveAndDrawSharedRun();
+  SharedBossSets_MoveAndDrawSc3Run();
   Steps_Run(kArms);
-  Steps_Run(kSharedVRows);
+  SharedBossSets_MoveAndDrawSc8VRows();
   Steps_Run(kRingsCAndD);
-  Steps_Run(kSharedRest);
+  SharedBossSets_MoveAndDrawSc8Rest();
   Steps_Run(kRingHSpiralsAndChains);
-  if (ModeFlagB == 1) Steps_Run(kSecondMoves);
+  if (ModeFlagB == 1) SharedBossSets_MoveSc8VRowsAgain();
 }

@@ -8,6 +8,7 @@
 #include "enemies/bullets/spiral_stream.h"
 #include "enemies/bullets/split_drop.h"
 #include "enemies/bullets/v_row.h"
+#include "stages/common/shared_boss_sets.h"
 
 ZV_ARM_DROP_DECLARE(Sc8Valarm31A)
 ZV_ARM_DROP_DECLARE(Sc8Valarm32A)
@@ -21,7 +22,6 @@ ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241A, 200)
 ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241B, 300)
 ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241C, 200)
 ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241D, 300)
-ZV_AIMED_RING_BOSS_DECLARE(Sc8Val20241H, 300)
 
 ZV_V_ROW_DECLARE(Sc8Val20241E, 50)
 ZV_V_ROW_DECLARE(Sc8Val20241F, 50)
@@ -51,15 +51,7 @@ ZV_SPLIT_DROP_DECLARE(Sc8Val12G, 4)
 // The stage-content reset of the sets the scene-8 section parks, in the
 // reset's order of kinds; the random animation cells are drawn in it.
 void Sc8BossSets_Park();
-// The ring set the scene-9 stage launches too: its section of the
-// stage-content reset parks it.
-void Sc8BossSets_ParkSceneNineSection();
 // Every boss set the fifth stage's frame moves then draws, in the frame's
 // order: the second stage's sets (parked, since nothing here launches them),
 // then its own. The ring set B is never moved, drawn nor launched.
 void Sc8BossSets_MoveAndDraw();
-// The run of V rows, ring, drop pairs and split drops that the second
-// stage's frame moves and draws as well, and the second moves of five of
-// those V rows under ModeFlagB 1.
-void Sc8BossSets_MoveAndDrawSharedRun();
-void Sc8BossSets_MoveVRowsAgain();

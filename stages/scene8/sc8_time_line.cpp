@@ -20,7 +20,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 #define SC8_SZAK9_CALLS {Szak9_Spawn, Szak9Val15l_Fire, Szak9Val13A_Fire, Szak9Val13B_Fire, Szak9Val13C_Fire}
 #define SC8_SZAK52L_CALLS                                                                                   \

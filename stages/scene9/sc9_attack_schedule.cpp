@@ -5,8 +5,8 @@
 #include "stages/scene9/sc9_attack_schedule.h"
 
 #include "stages/common/attack_windows.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/scene9/sc9_boss_sets.h"
-#include "stages/scene8/sc8_boss_sets.h"
 
 namespace {
 

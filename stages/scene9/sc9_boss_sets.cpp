@@ -4,9 +4,9 @@
 
 #include "game/sprite_assets.h"
 #include "stages/common/boss_falling_rows.h"
+#include "stages/common/shared_boss_sets.h"
 #include "stages/common/step_list.h"
 #include "stages/scene9/sc9_boss.h"
-#include "stages/scene8/sc8_boss_sets.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ namespace {
 // The V rows, the scene-8 ring set, then the split drops.
 constexpr Step kParks[] = {
     Sc9Vall20A_Park, Sc9Val402A_Park, Sc9Val402B_Park, Sc9Val402C_Park, Sc9Val402D_Park,
-    Sc8BossSets_ParkSceneNineSection,
+    Sc8Val20241H_Park,
     Sc9Val1A_Park,   Sc9Val1B_Park,   Sc9Val1C_Park,   Sc9Val1D_Park,   Sc9Val1E_Park,
     Sc9Val1F_Park,   Sc9Val1G_Park,   Sc9Val1H_Park,   Sc9Val1I_Park,
 };

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Only = ModeCondition;
+using Only = WindowCondition;
 
 #define SC9_SZAK52_CALLS(side)                                                                            \
   {Szak52##side##_Spawn,      Szak52##side##Val11A_Fire, Szak52##side##Val11B_Fire, Szak52##side##Val11C_Fire, \

@@ -1,6 +1,7 @@
 // The layers keep to their includes: the engine knows nothing of the game,
-// and no program file outside stages/ reaches into one stage's folder; what
-// the stages share is in stages/common.
+// no program file outside stages/ reaches into one stage's folder, and no
+// stage folder reaches into another's; what the stages share is in
+// stages/common.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,12 @@ std::string Breach(const std::string& file, const std::string& header) {
   const std::string stage = StageFolder(header);
   if (!stage.empty() && stage != "stages/common" && from != "stages" && from != "tests" && from != "bench")
     return "outside stages/ only stages/common is included";
+  // stages/common may reach into every stage folder: the boss and stage
+  // lists name each stage's rows.
+  const std::string fromStage = StageFolder(file);
+  if (!stage.empty() && stage != "stages/common" && !fromStage.empty() && fromStage != "stages/common" &&
+      fromStage != stage)
+    return "a stage folder includes only its own headers and stages/common";
   return "";
 }
 
@@ -86,6 +93,13 @@ TEST(Layering, TheRulesTellWhichIncludesBreakThem) {
       {"enemies/bullets/v_row.h", "stages/scene2/sc2_boss.h", true},
       {"stages/common/boss_list.cpp", "stages/scene2/sc2_boss.h", false},
       {"stages/scene2/sc2_stage.cpp", "stages/scene2/sc2_boss.h", false},
+      {"stages/scene4/sc4_boss_sets.cpp", "stages/scene3/sc3_boss_sets.h", true},
+      {"stages/scene3/sc3_boss_sets.cpp", "stages/scene8/sc8_boss_sets.h", true},
+      {"stages/scene9/sc9_boss_sets.h", "stages/scene8/sc8_boss.h", true},
+      {"stages/scene4/sc4_boss_sets.cpp", "stages/common/shared_boss_sets.h", false},
+      {"stages/common/shared_boss_sets.cpp", "stages/scene8/sc8_boss_sets.h", false},
+      {"tests/scene3/sc3_attack_schedule_test.cpp", "stages/scene8/sc8_boss_sets.h", false},
+      {"bench/stage_frame_bench.cpp", "stages/scene5/sc5_stage.h", false},
       {"enemies/bullets/bullet_owner.h", "stages/common/boss_state.h", false},
   };
   for (const Case& c : cases)

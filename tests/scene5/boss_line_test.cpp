@@ -1,10 +1,12 @@
 // The aimed lines and darts of the third stage's boss: the launch points,
-// the turns, the whole-line free on record 0, and the darts' sideways
-// slide with its timer.
+// the turns, the whole-line free on record 0, the darts' sideways slide
+// with its timer, and the ship test of every boss's lines.
 #include <cmath>
 #include <numbers>
 
 #include "scene5_test_support.h"
+#include "stages/scene2/sc2_boss_sets.h"
+#include "stages/scene3/sc3_boss_sets.h"
 #include "stages/scene5/sc5_lines.h"
 
 namespace scene5test {
@@ -118,6 +120,48 @@ TEST_F(BossLineTest, DartsStayOnOneStraightRowThroughTheLaunchPoint) {
       EXPECT_LT(std::hypot(vx, vy), std::hypot(ux, uy)) << "record 0 innermost";
     }
     AimedLine_ParkAll(*set);
+  }
+}
+
+// The ship is tested only against the shots that fly: a freed shot never
+// hits. In play the two rules cannot differ, since no freed shot lies where
+// the ship can be: a line is freed whole where it stands once its slowest
+// shot leaves the bounds, with its faster shots further out, and a parked
+// shot waits off the field. The freed rows pin the rule this build keeps.
+TEST_F(BossLineTest, TheShipIsHitAtTheBoxEdgesAndNeverByAFreedShot) {
+  struct Case {
+    const char* name;
+    const AimedLineSet* set;
+    float dx, dy;
+    bool flying, hits;
+  } cases[] = {
+      {"Sc5Vall3011C", &Sc5Vall3011CSet, 0, 10, true, true},
+      {"Sc5Vall3011C", &Sc5Vall3011CSet, 30, 30, true, true},
+      {"Sc5Vall3011C", &Sc5Vall3011CSet, -0.5f, 20, true, false},
+      {"Sc5Vall3011C", &Sc5Vall3011CSet, 15, 9.5f, true, false},
+      {"Sc5Vall3011C", &Sc5Vall3011CSet, 15, 20, false, false},
+      {"Sc5Vall3011AC", &Sc5Vall3011ACSet, 15, 20, true, true},
+      {"Sc5Vall3011AC", &Sc5Vall3011ACSet, 15, 20, false, false},
+      {"Sc2Vall301A", &Sc2Vall301ASet, 15, 20, true, true},
+      {"Sc2Vall301A", &Sc2Vall301ASet, 15, 20, false, false},
+      {"Sc2Val201A", &Sc2Val201ASet, 10, 20, true, true},
+      {"Sc2Val201A", &Sc2Val201ASet, 9.5f, 25, true, false},
+      {"Sc2Val201A", &Sc2Val201ASet, 20, 25, false, false},
+      {"Sc3Vall301A", &Sc3Vall301ASet, 15, 20, true, true},
+      {"Sc3Vall301A", &Sc3Vall301ASet, 15, 20, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " at " << c.dx << ", " << c.dy << " flying " << c.flying);
+    AimedLine_ParkAll(*c.set);
+    AimedLine_Fire(*c.set);
+    AimedShotRecord& r = c.set->records[2];
+    r.x = PlayerX + c.dx;
+    r.y = PlayerY + c.dy;
+    r.active = c.flying ? 1 : 0;
+    PlayerAlive = 1;
+    AimedLine_Move(*c.set);
+    EXPECT_EQ(PlayerAlive == 0, c.hits);
+    AimedLine_ParkAll(*c.set);
   }
 }
 

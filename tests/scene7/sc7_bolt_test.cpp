@@ -103,19 +103,26 @@ TEST_F(Sc7Bolts, OnlyTheTailLeavingTheBoundsFreesTheLine) {
   }
 }
 
+// Only a flying shot is tested against the ship: a freed shot never hits.
+// In play the two rules cannot differ, since no freed shot lies where the
+// ship can be: a bolt is freed whole where it stands once its slowest shot
+// leaves the bounds, with its faster shots further out, and a parked shot
+// waits off the field. The freed row pins the rule this build keeps.
 TEST_F(Sc7Bolts, ShipBoxHoldsBothEnds) {
   struct Case {
     float dx, dy;
-    bool hits;
-  } cases[] = {{10, 20, true}, {30, 30, true}, {9.5f, 25, false}, {30.5f, 25, false}, {20, 19.5f, false}, {20, 30.5f, false}};
+    bool flying, hits;
+  } cases[] = {{10, 20, true, true},     {30, 30, true, true},     {9.5f, 25, true, false}, {30.5f, 25, true, false},
+               {20, 19.5f, true, false}, {20, 30.5f, true, false}, {20, 25, false, false}};
   for (const Case& c : cases) {
     AimedLine_ParkAll(Sc7BoltASet);
     Sc7BoltA_Spawn();
     PlayerAlive = 1;
     Sc7BoltA[3].x = PlayerX + c.dx;
     Sc7BoltA[3].y = PlayerY + c.dy;
+    Sc7BoltA[3].active = c.flying ? 1 : 0;
     Sc7BoltA_Move();
-    EXPECT_EQ(PlayerAlive == 0, c.hits) << c.dx << ", " << c.dy;
+    EXPECT_EQ(PlayerAlive == 0, c.hits) << c.dx << ", " << c.dy << " flying " << c.flying;
   }
 }
 
