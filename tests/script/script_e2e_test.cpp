@@ -106,6 +106,9 @@ int Red(uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
 int Green(uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
 int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
 
+// Anything brighter than the dark sky and its faint stars.
+bool Lit(uint32_t c) { return Red(c) > 64 || Green(c) > 64 || Blue(c) > 64; }
+
 // The main shot's cyan beam: bright green and blue with less red.
 bool Cyan(uint32_t c) { return Green(c) >= 150 && Blue(c) >= 150 && Red(c) <= 150; }
 
@@ -394,4 +397,35 @@ TEST_P(ZvScriptEndingBomb, BLeavesTheFireOnAndTheStockFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptEndingBomb, ::testing::Values("zv-script", "zv-script640"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });
+
+// The scene command sets a game up as the title and the difficulty screen
+// would, whenever it comes: as the first command, before the title has shown
+// a frame, and after the difficulty screen's M took the keyboard away. The
+// ship stands drawn at its start point either way.
+class ZvScriptSceneSetUp : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZvScriptSceneSetUp, TheShipIsDrawn) {
+  const std::string program = GetParam();
+  struct Case {
+    const char* how;
+    const char* before;
+  } cases[] = {
+      {"as the first command", ""},
+      {"after M on the difficulty screen", "wait 0.5\nkey RETURN\nwait 1\nkey M\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::remove("ship.bmp");
+    const ScriptResult r = RunZvScript(std::string(c.before) + "scene 2 1\nwait 2\nshot ship.bmp\nstatus\n", program);
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+    ASSERT_EQ(r.statuses.size(), 1u) << r.log;
+    EXPECT_EQ(r.statuses[0].scene, 2);
+    const Box ship = ShipStart(LayoutOf(program));
+    EXPECT_GT(CountPixels("ship.bmp", ship, Lit), ship.width * ship.height / 4) << r.log;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptSceneSetUp, ::testing::Values("zv-script", "zv-script640"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });
