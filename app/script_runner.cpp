@@ -180,8 +180,12 @@ void PrintStatus(std::ostream& log) {
 
 // A new game at `difficulty` set up as the title and the difficulty screen
 // set it up, then the change to `scene`: any stage can be started, also
-// those that no scene change leads to.
+// those that no scene change leads to. The title's first frame is part of
+// the way, so the options are the title's whenever the command comes: also
+// before the title has shown its first frame, or after the difficulty
+// screen's keys changed them.
 void StartScene(int scene, int difficulty) {
+  NewGame_EnterTitle();
   NewGame_Prepare();
   NewGame_TakeFirstShip();
   NewGame_StartAt(difficulty, scene);

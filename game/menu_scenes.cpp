@@ -30,7 +30,7 @@ void DrawMenu(int picture) {
 }  // namespace
 
 void Title_Frame() {
-  if (SceneFirstFrame) Options_SetDefaults();
+  if (SceneFirstFrame) NewGame_EnterTitle();
   DrawMenu(SpriteAssets::TITLEC);
   if (LastKey == VkReturn) {
     NewGame_Prepare();

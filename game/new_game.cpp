@@ -6,6 +6,8 @@
 #include "game/resets.h"
 #include "game/ship_picture.h"
 
+void NewGame_EnterTitle() { Options_SetDefaults(); }
+
 void NewGame_Prepare() {
   Game_ResetForNewGame();
   ModeFlagA = 1;

@@ -5,6 +5,8 @@
 // Steps of the dissolves by which the menus change scenes.
 constexpr int MenuDissolveSteps = 26;
 
+// The title's first frame: every option back to its default.
+void NewGame_EnterTitle();
 // The title's Enter: every reset for a new game, the mode flags that let it
 // score, the background on, and the high score reloaded.
 void NewGame_Prepare();

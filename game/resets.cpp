@@ -103,7 +103,7 @@ void Game_ResetCommon() {
   Families_ParkAll();
   FamilyBullets_ParkAll();
 
-  // Five random draws a speck: it stays the last step, after every draw of
+  // Four random draws a speck: it stays the last step, after every draw of
   // the bullet sets.
   Starfield_Scatter();
 }

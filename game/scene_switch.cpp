@@ -23,10 +23,3 @@ bool Scene_RunFrame(int scene) {
   kSceneFrames[scene]();
   return true;
 }
-
-#include "engine/qz_draw.h"
-
-void Scene_PresentEmptyFrame() {
-  qzDraw::SetWaitVBlank(1);
-  qzDraw::Present();
-}

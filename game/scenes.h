@@ -17,7 +17,3 @@ void Sc9Stage_Frame();
 // Runs the frame function of `scene` (1 to 12); returns false for any other
 // number.
 bool Scene_RunFrame(int scene);
-
-// Presents the back buffer without drawing anything: the frame of a scene
-// whose content has not been laid out yet.
-void Scene_PresentEmptyFrame();

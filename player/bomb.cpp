@@ -4,11 +4,13 @@
 #include <numbers>
 
 #include "engine/qz_draw.h"
+#include "engine/qz_globals.h"
 #include "game/game_state.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "player/collision_hits.h"
 #include "player/player_state.h"
+#include "stages/common/stage_list.h"
 
 BombFragment BombFragments[BombFragmentCount];
 
@@ -50,6 +52,16 @@ bool OffScreen(const BombFragment& f) {
 // ship flies on and can still bomb.
 bool ShipFlies() { return PlayerAlive != 0 || NoDeath == 1; }
 
+// Every condition under which the bomb key may start a bomb. Only a stage
+// frame runs the bomb to its end, so a bomb started anywhere else would
+// keep the fire off for good. A special volley holds the fire off itself and
+// its end clears BombActive, so a bomb started during one would either turn
+// the fire back on mid-volley or be cut off unspent.
+bool BombMayStart() {
+  return Stage_OfScene(SceneNumber) != nullptr && VolleyActive == 0 && BombStock > 0 && BombActive == 0 &&
+         ShipFlies() && Paused == 0;
+}
+
 void StopBomb() {
   BombActive = 0;
   MainFireEnabled = 1;
@@ -59,7 +71,7 @@ void StopBomb() {
 }  // namespace
 
 void Bomb_Start() {
-  if (BombStock <= 0 || BombActive != 0 || !ShipFlies() || Paused != 0) return;
+  if (!BombMayStart()) return;
   BombActive = 1;
   BombTick = 0;
   MainFireEnabled = 0;

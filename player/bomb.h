@@ -17,8 +17,9 @@ constexpr int BombRingSize = 10;
 constexpr int BombLastTick = 48;
 extern BombFragment BombFragments[BombFragmentCount];
 
-// The player's bomb key: starts a bomb while one is in stock, none runs,
-// the ship is alive and the game is not paused. The ordinary fire stops
+// The player's bomb key: starts a bomb in a stage's scene, while no special
+// volley and no other bomb runs, one is in stock, the ship is alive and the
+// game is not paused. Anywhere else it does nothing. The ordinary fire stops
 // until the bomb ends.
 void Bomb_Start();
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/screen_layout.h"
+#include "platform/bmp.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,6 +70,47 @@ std::vector<int> SceneChanges(const std::string& log) {
   }
   return scenes;
 }
+
+// The layout a program draws.
+const ScreenLayoutSet& LayoutOf(const std::string& program) {
+  return program == "zv-script640" ? kLayout640 : kLayout800;
+}
+std::string LayoutName(const std::string& program) {
+  return program == "zv-script640" ? "Layout640" : "Layout800";
+}
+
+struct Box {
+  int left, top, width, height;
+};
+
+// Where a new game's ship stands until it is steered: its 60x70 picture at
+// the start point, centred in the field 80 pixels above the screen's bottom.
+Box ShipStart(const ScreenLayoutSet& layout) {
+  return {370 + layout.fieldLeft - kLayout800.fieldLeft, 520 + layout.screenHeight - kLayout800.screenHeight, 60,
+          70};
+}
+
+// Pixels of a picture written by `shot` inside `box` that `lit` accepts;
+// -1 when the file cannot be read.
+template <typename Lit>
+int CountPixels(const std::string& path, Box box, Lit lit) {
+  plat::Bitmap b;
+  if (!plat::LoadBmpFile(path, b)) return -1;
+  int n = 0;
+  for (int y = box.top; y < box.top + box.height && y < b.height; ++y)
+    for (int x = box.left; x < box.left + box.width && x < b.width; ++x) n += lit(b.At(x, y)) ? 1 : 0;
+  return n;
+}
+
+int Red(uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Green(uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
+int Blue(uint32_t c) { return static_cast<int>(c & 0xFF); }
+
+// Anything brighter than the dark sky and its faint stars.
+bool Lit(uint32_t c) { return Red(c) > 64 || Green(c) > 64 || Blue(c) > 64; }
+
+// The main shot's cyan beam: bright green and blue with less red.
+bool Cyan(uint32_t c) { return Green(c) >= 150 && Blue(c) >= 150 && Red(c) <= 150; }
 
 // From the title to the first stage with the no-death option, fire held.
 constexpr const char* kPlayFirstStage =
@@ -242,9 +286,7 @@ TEST_P(ZvScriptSceneFour, HandsOverThroughTheLaterStagesToTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptSceneFour, ::testing::Values("zv-script", "zv-script640"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param[9] == '6' ? "Layout640" : "Layout800");
-                         });
+                         [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });
 
 // The whole game as a player plays it, in each layout at the easy and the
 // hard difficulty: from the title through the five stages and the ending
@@ -270,8 +312,7 @@ INSTANTIATE_TEST_SUITE_P(BothLayoutsBothDifficulties, ZvScriptWholeGame,
                          ::testing::Values(PlayThrough{"zv-script", "F1"}, PlayThrough{"zv-script", "F2"},
                                            PlayThrough{"zv-script640", "F1"}, PlayThrough{"zv-script640", "F2"}),
                          [](const ::testing::TestParamInfo<PlayThrough>& info) {
-                           return std::string(info.param.program[9] == '6' ? "Layout640" : "Layout800") +
-                                  info.param.difficultyKey;
+                           return LayoutName(info.param.program) + info.param.difficultyKey;
                          });
 
 // The stage of scene 9, which no scene leads to, started at the easy and the
@@ -329,6 +370,62 @@ TEST_P(ZvScriptReplay, ReachesTheSecondStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptReplay, ::testing::Values("zv-script", "zv-script640"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param[9] == '6' ? "Layout640" : "Layout800");
-                         });
+                         [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });
+
+// B in the ending, between two stretches of held fire, does nothing: the
+// ship fires on after it (its cyan beam fills the sky above it again), and
+// the stock stays as it was.
+class ZvScriptEndingBomb : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZvScriptEndingBomb, BLeavesTheFireOnAndTheStockFull) {
+  const std::string program = GetParam();
+  const ScriptResult r = RunZvScript(
+      "wait 0.5\nscene 10 1\nwait 1\ndown Z\nwait 1\nshot before.bmp\nup Z\nkey B\nwait 0.5\ndown Z\nwait 1.5\n"
+      "shot after.bmp\nstatus\n",
+      program);
+  EXPECT_EQ(r.exitCode, 0) << r.log;
+  ASSERT_EQ(r.statuses.size(), 1u) << r.log;
+  EXPECT_EQ(r.statuses[0].scene, 10);
+  EXPECT_EQ(r.statuses[0].bombs, 5);
+  // The whole width, from the top down to the ship.
+  const ScreenLayoutSet& layout = LayoutOf(program);
+  const Box sky{0, 0, layout.screenWidth, ShipStart(layout).top};
+  const int before = CountPixels("before.bmp", sky, Cyan);
+  const int after = CountPixels("after.bmp", sky, Cyan);
+  ASSERT_GT(before, 100) << "the held fire must show for this test to mean anything";
+  EXPECT_GT(after, before / 2) << "before B " << before << " beam pixels, after " << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptEndingBomb, ::testing::Values("zv-script", "zv-script640"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });
+
+// The scene command sets a game up as the title and the difficulty screen
+// would, whenever it comes: as the first command, before the title has shown
+// a frame, and after the difficulty screen's M took the keyboard away. The
+// ship stands drawn at its start point either way.
+class ZvScriptSceneSetUp : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZvScriptSceneSetUp, TheShipIsDrawn) {
+  const std::string program = GetParam();
+  struct Case {
+    const char* how;
+    const char* before;
+  } cases[] = {
+      {"as the first command", ""},
+      {"after M on the difficulty screen", "wait 0.5\nkey RETURN\nwait 1\nkey M\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::remove("ship.bmp");
+    const ScriptResult r = RunZvScript(std::string(c.before) + "scene 2 1\nwait 2\nshot ship.bmp\nstatus\n", program);
+    EXPECT_EQ(r.exitCode, 0) << r.log;
+    EXPECT_THAT(r.log, ::testing::Not(::testing::HasSubstr("box "))) << r.log;
+    ASSERT_EQ(r.statuses.size(), 1u) << r.log;
+    EXPECT_EQ(r.statuses[0].scene, 2);
+    const Box ship = ShipStart(LayoutOf(program));
+    EXPECT_GT(CountPixels("ship.bmp", ship, Lit), ship.width * ship.height / 4) << r.log;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ZvScriptSceneSetUp, ::testing::Values("zv-script", "zv-script640"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return LayoutName(info.param); });

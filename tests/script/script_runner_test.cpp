@@ -6,8 +6,28 @@
 
 #include "app/script_runner.h"
 #include "engine/qz_system.h"
+#include "game/game_state.h"
 #include "platform/headless.h"
 #include "platform/headless_input.h"
+
+namespace {
+
+// A fresh headless program run under the script `text`; its exit code, or
+// -1 with the reader's error in `log` when the script cannot be read.
+int RunScript(const std::string& text, std::ostream& log) {
+  plat::headless::ResetAll();
+  QuitDone = 0;
+  std::istringstream in(text);
+  std::vector<ScriptCommand> script;
+  std::string error;
+  if (!Script_Parse(in, script, error)) {
+    log << error;
+    return -1;
+  }
+  return Script_Run(script, log);
+}
+
+}  // namespace
 
 TEST(ScriptReader, ReadsCommandsAndRejectsBadLines) {
   std::istringstream good("# a comment\nwait 1.5\n\nkey RETURN  # trailing comment\ndown LEFT\nup F2\n");
@@ -54,14 +74,8 @@ TEST(ScriptReader, KeyNamesAreVirtualKeyCodes) {
 }
 
 TEST(ScriptRun, ReportsScenesAndTheExitCode) {
-  plat::headless::ResetAll();
-  QuitDone = 0;
-  std::istringstream in("wait 1\nkey R\nwait 0.5\nkey T\nwait 0.2\n");
-  std::vector<ScriptCommand> script;
-  std::string error;
-  ASSERT_TRUE(Script_Parse(in, script, error));
   std::ostringstream log;
-  EXPECT_EQ(Script_Run(script, log), 0);
+  EXPECT_EQ(RunScript("wait 1\nkey R\nwait 0.5\nkey T\nwait 0.2\n", log), 0) << log.str();
   // The key is seen at the first pass after the wait; a menu frame may have
   // slept up to 20 ms past it.
   EXPECT_THAT(log.str(), ::testing::MatchesRegex(
@@ -89,15 +103,12 @@ TEST(ScriptReader, ReadsTheMouseAndJoystickCommands) {
 // them; the joystick command plugs joystick 0 in and moves it.
 TEST(ScriptRun, DrivesTheMouseAndTheJoystick) {
   namespace hl = plat::headless;
-  hl::ResetAll();
-  QuitDone = 0;
-  std::istringstream in(
-      "wait 0.2\nmouse 123 456\nclick right\ndblclick\njoy 100 200 0\nwait 0.1\njoy 65535 7 2\nwait 0.1\n");
-  std::vector<ScriptCommand> script;
-  std::string error;
-  ASSERT_TRUE(Script_Parse(in, script, error)) << error;
   std::ostringstream log;
-  EXPECT_EQ(Script_Run(script, log), 0);
+  EXPECT_EQ(RunScript("wait 0.2\nmouse 123 456\nclick right\ndblclick\njoy 100 200 0\nwait 0.1\njoy 65535 7 2\n"
+                      "wait 0.1\n",
+                      log),
+            0)
+      << log.str();
   EXPECT_EQ(MouseX, 123);
   EXPECT_EQ(MouseY, 456);
   std::vector<plat::Msg> mouse;
@@ -112,4 +123,37 @@ TEST(ScriptRun, DrivesTheMouseAndTheJoystick) {
   EXPECT_EQ(stick.y, 7u);
   EXPECT_EQ(stick.buttons, 2u);
   EXPECT_FALSE(plat::ReadJoystick(1, stick));
+}
+
+// The scene command leaves the options as the title's first frame and the
+// difficulty screen set them, whatever they were before: also when it is
+// the first command and the title has not yet shown a frame.
+TEST(ScriptRun, TheSceneCommandSetsTheTitlesOptions) {
+  struct Case {
+    const char* how;
+    const char* script;
+  } cases[] = {
+      {"as the first command", "scene 2 1\nwait 1\n"},
+      {"after M on the difficulty screen", "wait 0.5\nkey RETURN\nwait 1\nkey M\nscene 2 1\nwait 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    // Every option away from its default, as a program run before may have
+    // left it.
+    KeyboardMode = 0;
+    MouseMode = 1;
+    AdditiveEffects = 0;
+    NoDeath = 1;
+    BackgroundOff = 1;
+    ShipType = 2;
+    std::ostringstream log;
+    EXPECT_EQ(RunScript(c.script, log), 0) << log.str();
+    EXPECT_EQ(SceneNumber, 2) << log.str();
+    EXPECT_EQ(KeyboardMode, 1);
+    EXPECT_EQ(MouseMode, 0);
+    EXPECT_EQ(AdditiveEffects, 1);
+    EXPECT_EQ(NoDeath, 0);
+    EXPECT_EQ(BackgroundOff, 0);
+    EXPECT_EQ(ShipType, 1) << "the difficulty screen's first ship";
+  }
 }

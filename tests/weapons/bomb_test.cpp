@@ -18,6 +18,8 @@ class BombTest : public WeaponsTest {
     PlayerX = 300.7f;
     PlayerY = 400.9f;
     BombStock = 5;
+    // A bomb starts only in a stage's scene.
+    SceneNumber = 2;
   }
   // The ring that is in flight, or -1 when none or more than one flies.
   static int FlyingRing() {
