@@ -91,7 +91,7 @@ void HiScore_Save() {
   const ScoreRead file = ReadScoreFile();
   if (file.state == ScoreFile::Unreadable) {
     std::fprintf(stderr, "HiScore_Save: %s cannot be read and is left as it is: %s\n", kPath,
-                 std::strerror(file.error));
+                 file.error == EINVAL ? "not a regular file" : std::strerror(file.error));
     return;
   }
   const int score = file.state == ScoreFile::Read ? std::max(HiScore, file.value) : HiScore;

@@ -10,9 +10,10 @@ namespace plat {
 
 // Folder of the program file, ending in '/'.
 std::string ExecutableFolder();
-// Opens exactly `path` for reading, without ever waiting: anything but a
-// regular file (a folder, a named pipe, a device) is refused with errno set.
-// Every reader of a file from outside the program opens it through here.
+// Opens exactly `path` for reading, without ever waiting. Anything but a
+// regular file is refused, with errno EISDIR for a folder and EINVAL for the
+// rest (a named pipe, a device). Every reader of a file from outside the
+// program opens it through here.
 std::FILE* OpenRegularFile(const std::string& path);
 // Opens a file, for reading through OpenRegularFile. When the exact path does
 // not exist, each path component is looked up ignoring case (asset folders
