@@ -7,6 +7,7 @@
 #include "engine/qz_draw_internal.h"
 #include "engine/qz_system.h"
 #include "engine/qz_text.h"
+#include "platform/files.h"
 
 SpriteObject SpriteObjectTable[SpriteObjectCount];
 int LoadColorKey;
@@ -54,7 +55,7 @@ bool LoadIntoRecord(SpriteObject& record, const char* name, int memory) {
   std::string path = std::string(qzSystem::GetAppFolder(0)) + name;
   record.surface = qzDraw::LoadBitmapSurface(DrawDevice, path.c_str(), &record.width, &record.height, memory);
   if (!record.surface) {
-    qzSystem::ReportFailedFile(path.c_str());
+    plat::ReportUnreadableFile(path);
     return false;
   }
   KeyByLoadSettings(record);

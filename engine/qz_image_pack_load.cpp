@@ -69,7 +69,7 @@ struct PackEntry {
 bool Lookup(const char* operation, const char* request, PackEntry* entry) {
   entry->file.reset(plat::OpenFile(PackPath, "rb"));
   if (PackPath.empty() || !entry->file) {
-    if (!PackPath.empty()) qzSystem::ReportFailedFile(PackPath.c_str());
+    if (!PackPath.empty()) plat::ReportUnreadableFile(PackPath);
     Fail(operation, "パックファイル名が指定されていません");
     return false;
   }
@@ -92,7 +92,7 @@ bool Lookup(const char* operation, const char* request, PackEntry* entry) {
     if (std::fseek(f, pixelBytes, SEEK_CUR) != 0) break;
   }
   entry->file.reset();
-  qzSystem::ReportFailedFile(PackPath.c_str());
+  plat::ReportUnreadableFile(PackPath);
   Fail(operation, "BMPファイルを読み込めません");
   return false;
 }

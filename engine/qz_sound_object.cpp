@@ -8,6 +8,7 @@
 #include "engine/qz_random.h"
 #include "engine/qz_sound_internal.h"
 #include "engine/qz_system.h"
+#include "platform/files.h"
 
 namespace qzSound {
 
@@ -109,7 +110,7 @@ int LoadObject(const char* name, int mixes) {
   if (ReadWaveFile(path.c_str(), format, formatSize, data, dataSize) != 0) {
     // The program carries no sounds of its own to fall back on, so a file
     // that cannot be read ends here.
-    qzSystem::ReportFailedFile(path.c_str());
+    plat::ReportUnreadableFile(path);
     ErrorBox(op, "WAVEリソースが見つかりません");
     return -1;
   }

@@ -128,7 +128,7 @@ int LoadPack(const char* name, int mixes) {
   if (id < 0) return -1;
   std::FILE* pack = plat::OpenFile(SoundPackPath, "rb");
   if (!pack) {
-    qzSystem::ReportFailedFile(SoundPackPath.c_str());
+    plat::ReportUnreadableFile(SoundPackPath);
     ErrorBox(op, "パックファイル名が指定されていません");
     return -1;
   }
@@ -138,7 +138,7 @@ int LoadPack(const char* name, int mixes) {
                      detail::ReadBlock(pack, formatSize, format) && detail::ReadBlock(pack, dataSize, data);
   std::fclose(pack);
   if (!found) {
-    qzSystem::ReportFailedFile(SoundPackPath.c_str());
+    plat::ReportUnreadableFile(SoundPackPath);
     ErrorBox(op, "WAVEファイルを読み込めません");
     return -1;
   }

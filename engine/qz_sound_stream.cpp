@@ -67,7 +67,7 @@ int LoadStream(const char* name, int loopOffset) {
   s.packPath = SoundPackPath;
   std::FILE* pack = plat::OpenFile(s.packPath, "rb");
   if (!pack) {
-    qzSystem::ReportFailedFile(s.packPath.c_str());
+    plat::ReportUnreadableFile(s.packPath);
     ErrorBox(op, "パックファイル名が指定されていません");
     return -1;
   }
@@ -81,7 +81,7 @@ int LoadStream(const char* name, int loopOffset) {
       !plat::DecodeWaveFormat(formatBlock.data(), formatBlock.size(), format) ||
       !EntryHoldsItsData(pack, s.dataSize)) {
     std::fclose(pack);
-    qzSystem::ReportFailedFile(s.packPath.c_str());
+    plat::ReportUnreadableFile(s.packPath);
     ErrorBox(op, "WAVEファイルを読み込めません");
     return -1;
   }

@@ -62,9 +62,6 @@ void EndKeyCapture();
 void SetSysKeyMode(int mode);
 void ReleaseCursor();
 int Error(const char* operation, const char* message, int code);
-// Writes the path of a file that could not be read to standard error and to
-// the log; the error box that follows keeps its own text.
-void ReportFailedFile(const char* path);
 void Beep();
 int GetErrorFlag();
 int QuitOnError();

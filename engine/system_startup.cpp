@@ -118,13 +118,6 @@ int Error(const char* operation, const char* message, int) {
   return 0;
 }
 
-void ReportFailedFile(const char* path) {
-  // The box names only the operation; this says which file, for whoever
-  // started the program and in the log.
-  std::fprintf(stderr, "cannot read file: %s\n", path);
-  Log("cannot read file: %s", path);
-}
-
 void Beep() { plat::Beep(); }
 int GetErrorFlag() { return ErrorFlag; }
 

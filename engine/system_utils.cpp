@@ -128,7 +128,7 @@ int LoadValue(const char* name) { return ReadIntFile(name); }
 void LoadDataFolder(const char* name) {
   // The settings file lives in the system folder; here that is /etc.
   std::string path = std::string("/etc/") + name;
-  std::FILE* f = std::fopen(path.c_str(), "r");
+  std::FILE* f = plat::OpenRegularFile(path);
   gDataFolder.clear();
   if (!f) return;
   char line[kTextBuffer];

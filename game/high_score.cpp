@@ -1,18 +1,18 @@
 // The high score as decimal text in a 255-byte file.
 #include "game/high_score.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/qz_system.h"
 #include "game/decimal_text.h"
 #include "game/game_state.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -20,24 +20,86 @@ constexpr const char* kFolder = "SCORE";
 constexpr const char* kPath = "SCORE/score.dat";
 constexpr const char* kTempPath = "SCORE/score.dat.tmp";
 constexpr size_t kFileSize = 255;
+// The status line has room for nine digits.
+constexpr int kHighestScore = 999999999;
+
+enum class ScoreFile { Missing, Unreadable, Read };
+
+struct ScoreRead {
+  ScoreFile state = ScoreFile::Missing;
+  int value = 0;
+  int error = 0;  // why an unreadable file could not be read
+};
+
+// The number at the start of the file, taken into the range a score can have.
+ScoreRead ReadScoreFile() {
+  std::FILE* f = plat::OpenRegularFile(kPath);
+  if (!f) {
+    // A missing SCORE folder, or a file in its place, holds no score either.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return {ScoreFile::Unreadable, 0, errno};
+  }
+  char buffer[kFileSize] = {};
+  const size_t n = std::fread(buffer, 1, kFileSize, f);
+  const int error = std::ferror(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(f);
+  if (error != 0) return {ScoreFile::Unreadable, 0, error};
+  return {ScoreFile::Read, std::clamp(DecimalText_LeadingInt(buffer, n), 0, kHighestScore), 0};
+}
 
 // The save runs as the program quits, when no box can be shown: the player
-// learns of a lost score from the terminal and the log.
+// learns of a lost score from the terminal.
 void ReportSaveFailure(const char* path, int error) {
   std::fprintf(stderr, "HiScore_Save: the high score was not saved: %s: %s\n", path, std::strerror(error));
-  qzSystem::Log("HiScore_Save: the high score was not saved: %s: %s", path, std::strerror(error));
+}
+
+// Creates or empties the temporary file. Opened without waiting, so that a
+// named pipe in its place fails at once instead of waiting for a reader.
+std::FILE* CreateTempFile() {
+  const int fd = ::open(kTempPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+// Makes the rename itself last through a power cut.
+bool SyncFolder() {
+  const int fd = ::open(kFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
 }
 
 }  // namespace
 
 void HiScore_Save() {
-  char buffer[256] = {};
-  std::snprintf(buffer, sizeof buffer, "%d", HiScore);
   // A fresh install has no SCORE folder; without it no score could ever be kept.
   if (::mkdir(kFolder, 0755) != 0 && errno != EEXIST) return ReportSaveFailure(kFolder, errno);
+  // Another copy of the game may have saved a higher score since this one
+  // read the file, and a file this copy cannot read may hold any score: the
+  // save never lowers the one and never replaces the other.
+  const ScoreRead file = ReadScoreFile();
+  if (file.state == ScoreFile::Unreadable) {
+    std::fprintf(stderr, "HiScore_Save: %s cannot be read and is left as it is: %s\n", kPath,
+                 file.error == EINVAL ? "not a regular file" : std::strerror(file.error));
+    return;
+  }
+  const int score = file.state == ScoreFile::Read ? std::max(HiScore, file.value) : HiScore;
+  char buffer[256] = {};
+  std::snprintf(buffer, sizeof buffer, "%d", score);
   // Write beside the old file and swap, so that a failed write keeps the old
   // score.
-  std::FILE* f = std::fopen(kTempPath, "wb");
+  std::FILE* f = CreateTempFile();
   if (!f) return ReportSaveFailure(kTempPath, errno);
   bool ok = std::fwrite(buffer, 1, kFileSize, f) == kFileSize;
   ok = (std::fflush(f) == 0) && ok;
@@ -51,35 +113,17 @@ void HiScore_Save() {
   if (std::rename(kTempPath, kPath) != 0) {
     const int error = errno;
     std::remove(kTempPath);
-    ReportSaveFailure(kPath, error);
+    return ReportSaveFailure(kPath, error);
   }
+  if (!SyncFolder()) ReportSaveFailure(kFolder, errno);
 }
-
-namespace {
-
-// The number at the start of the file; false when it cannot be read.
-bool ReadScoreFile(int& value) {
-  std::FILE* f = std::fopen(kPath, "rb");
-  if (!f) return false;
-  char buffer[kFileSize] = {};
-  size_t n = std::fread(buffer, 1, kFileSize, f);
-  // A directory in the file's place opens but cannot be read: as unreadable,
-  // it leaves the score as it was.
-  bool readFailed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readFailed) return false;
-  value = DecimalText_LeadingInt(buffer, n);
-  return true;
-}
-
-}  // namespace
 
 void HiScore_LoadAtStart() {
-  int value = 0;
-  if (ReadScoreFile(value)) HiScore = value;
+  const ScoreRead file = ReadScoreFile();
+  if (file.state == ScoreFile::Read) HiScore = file.value;
 }
 
 void HiScore_Load() {
-  int value = 0;
-  if (ReadScoreFile(value) && value > HiScore) HiScore = value;
+  const ScoreRead file = ReadScoreFile();
+  if (file.state == ScoreFile::Read && file.value > HiScore) HiScore = file.value;
 }

@@ -2,7 +2,10 @@
 
 // Keeps the high score in SCORE/score.dat under the working directory.
 // Writes the file whole or not at all: a failed write keeps the old score.
+// The save keeps the file's score when that is higher (another copy of the
+// game may have saved it meanwhile), and leaves a file it cannot read alone.
 void HiScore_Save();
+// Scores read from the file are taken into 0 to 999,999,999.
 // At start-up: the file's score replaces the first high score, so that a
 // quit before any game keeps what the file held.
 void HiScore_LoadAtStart();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "game/decimal_text.h"
+#include "platform/files.h"
 #include "player/player_state.h"
 
 namespace {
@@ -44,13 +45,12 @@ void Replay_SaveRecord() {
 }
 
 void Replay_LoadRecord() {
-  std::FILE* f = std::fopen(kPath, "rb");
+  std::FILE* f = plat::OpenRegularFile(kPath);
   if (!f) return;
   if (ReplayIndex >= 0 && ReplayIndex < ReplayCapacity) {
     static char buffer[kBufferSize];
     for (char& c : buffer) c = 0;
     size_t n = std::fread(buffer, 1, kFileSize, f);
-    // A directory in the file's place opens but cannot be read.
     if (std::ferror(f) == 0) {
       buffer[n] = 0;
       ReplayBuffer[ReplayIndex].tilt = DecimalText_LeadingInt(buffer, n);

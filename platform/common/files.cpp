@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 
@@ -84,14 +86,37 @@ std::string ResolvePath(const std::string& rawPath) {
   return resolved;
 }
 
+std::FILE* OpenRegularFile(const std::string& path) {
+  // A named pipe opened the ordinary way waits in open() for a writer that
+  // may never come; without blocking, it opens at once and is refused below
+  // with every other kind of file that is not a plain file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  int error = 0;
+  if (::fstat(fd, &st) != 0) error = errno;
+  else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
+  std::FILE* f = error == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    if (error == 0) error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+
 std::FILE* OpenFile(const std::string& path, const char* mode) {
   std::string p = path;
   for (char& c : p)
     if (c == '\\') c = '/';
   if (mode[0] == 'r') {
     std::string real = ResolvePath(p);
-    if (real.empty()) return nullptr;
-    return std::fopen(real.c_str(), mode);
+    if (real.empty()) {
+      errno = ENOENT;
+      return nullptr;
+    }
+    return OpenRegularFile(real);
   }
   return std::fopen(p.c_str(), mode);
 }
@@ -118,6 +143,10 @@ bool ReadFileCapped(const std::string& path, std::size_t maxBytes, std::vector<u
     return false;
   }
   return true;
+}
+
+void ReportUnreadableFile(const std::string& path) {
+  std::fprintf(stderr, "cannot read file: %s\n", path.c_str());
 }
 
 void SetCommandLine(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/common/midi_smf.h"
+#include "platform/files.h"
 
 namespace plat::midi {
 
@@ -22,6 +23,54 @@ std::string FindSoundFont() {
   }
   std::sort(fonts.begin(), fonts.end());
   return fonts.empty() ? std::string() : fonts.front();
+}
+
+namespace {
+
+// Whether the library's player starts the song: it reads the file when it
+// first plays, and a file it refuses leaves it done at once.
+bool SynthAcceptsSong(const std::vector<uint8_t>& song) {
+  // One synthesizer without a sound font serves every check: reading a song
+  // needs none, and nothing is heard.
+  struct Checker {
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_synth_t* synth = nullptr;
+    Checker() {
+      if (!settings) return;
+      fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+      synth = new_fluid_synth(settings);
+    }
+    ~Checker() {
+      if (synth) delete_fluid_synth(synth);
+      if (settings) delete_fluid_settings(settings);
+    }
+  };
+  // The library's own messages would go to the terminal; a refused song is
+  // ours to report.
+  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  static Checker checker;
+  if (!checker.synth) return false;
+  fluid_player_t* player = new_fluid_player(checker.synth);
+  if (!player) return false;
+  bool accepted = fluid_player_add_mem(player, song.data(), song.size()) == FLUID_OK &&
+                  fluid_player_play(player) == FLUID_OK;
+  if (accepted) {
+    float block[2 * 64];
+    fluid_synth_write_float(checker.synth, 64, block, 0, 2, block, 1, 2);
+    accepted = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
+  }
+  delete_fluid_player(player);
+  fluid_synth_system_reset(checker.synth);
+  return accepted;
+}
+
+}  // namespace
+
+bool ReadPlayableSong(const std::string& path, std::vector<uint8_t>& bytes, SongInfo& info) {
+  if (ReadSongFile(path, bytes, info) && SynthAcceptsSong(bytes)) return true;
+  ReportUnreadableFile(path);
+  return false;
 }
 
 Synth::~Synth() {

@@ -12,9 +12,17 @@ typedef struct _fluid_player_t fluid_player_t;
 
 namespace plat::midi {
 
+struct SongInfo;
+
 // The General MIDI sound font: Debian's default-GM.sf2, else the first .sf2
 // file of its folder; "" when there is none.
 std::string FindSoundFont();
+
+// Reads a song file (ReadSongFile) and makes sure the synthesizer's own
+// reader takes it too: it refuses some well-formed files (a time-code
+// division, chunks other than MTrk). A file that fails either is named on
+// standard error; false then.
+bool ReadPlayableSong(const std::string& path, std::vector<uint8_t>& bytes, SongInfo& info);
 
 class Synth {
  public:

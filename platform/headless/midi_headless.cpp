@@ -5,6 +5,7 @@
 
 #include "platform/common/midi_sequencer.h"
 #include "platform/common/midi_smf.h"
+#include "platform/common/midi_synth.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
 #include "platform/midi.h"
@@ -80,7 +81,7 @@ void SequencerCommandSent(const char* command) {
 bool SequencerOpen(const std::string& path) {
   std::vector<uint8_t> bytes;
   SongInfo info;
-  if (!ReadSongFile(path, bytes, info)) return false;
+  if (!ReadPlayableSong(path, bytes, info)) return false;
   Song& s = S();
   s.open = true;
   s.path = path;

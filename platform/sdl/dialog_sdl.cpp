@@ -13,7 +13,7 @@ int ShowMessageBox(const char* captionCp932, const char* textCp932, unsigned fla
   std::string text = Cp932ToUtf8(textCp932);
   bool yesNo = (flags & 0xF) == BoxYesNo;
   int own = 0;
-  if (sdl::ShowOwnMessageBox(caption, text, yesNo, &own)) return own;
+  if (sdl::ShowOwnMessageBox(caption, textCp932, yesNo, &own)) return own;
   SDL_MessageBoxButtonData buttons[2];
   int count = 0;
   if (yesNo) {

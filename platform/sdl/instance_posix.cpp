@@ -1,7 +1,9 @@
 // Single instance through an advisory file lock; the holder listens on an
 // abstract local socket so that a second copy can ask it to come to the front.
 // A thread of its own sleeps on that socket and hands each request to the
-// message loop, so the loop never has to look for one.
+// message loop, so the loop never has to look for one. An abstract socket has
+// no permissions, so any local user could connect: only requests from this
+// program's own user are heard.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/common/local_peer.h"
 #include "platform/instance.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -56,8 +59,9 @@ class Listener {
       if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return;
       int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) continue;
+      const bool sameUser = PeerIsSameUser(fd);
       ::close(fd);
-      sdl::PostRaiseRequest();
+      if (sameUser) sdl::PostRaiseRequest();
     }
   }
 

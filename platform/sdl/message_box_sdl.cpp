@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/text_wrap.h"
 #include "platform/dialog.h"
+#include "platform/encoding.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/text.h"
 
@@ -33,53 +35,19 @@ constexpr Uint32 kButtonFace = 0xE0E0E0;
 constexpr Uint32 kButtonEdge = 0x808080;
 constexpr Uint32 kFocusEdge = 0x2060C0;
 
-// Byte length of the UTF-8 sequence that starts with `lead`.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 int TextWidth(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-// Lines no wider than `width`: breaks at line breaks, after the last space
-// that fits, or between any two characters (Japanese has no spaces).
-std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int width) {
+// The text's lines, wrapped to `width` as boxed text is, in UTF-8.
+std::vector<std::string> WrapLines(TTF_Font* font, const std::string& textCp932, int width) {
   std::vector<std::string> lines;
-  std::string line;
-  size_t lastSpace = std::string::npos;
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    const std::string ch = text.substr(i, n);
-    i += n;
-    if (ch == "\n") {
-      lines.push_back(line);
-      line.clear();
-      lastSpace = std::string::npos;
-      continue;
-    }
-    if (ch == "\r") continue;
-    if (!line.empty() && TextWidth(font, line + ch) > width) {
-      if (lastSpace != std::string::npos && ch != " ") {
-        lines.push_back(line.substr(0, lastSpace));
-        line = line.substr(lastSpace + 1);
-      } else {
-        lines.push_back(line);
-        line.clear();
-      }
-      lastSpace = std::string::npos;
-      if (ch == " ") continue;
-    }
-    if (ch == " ") lastSpace = line.size();
-    line += ch;
-  }
-  lines.push_back(line);
+  for (const WrappedLine& line : WrapCp932(textCp932, width, [font](std::string_view piece) {
+         return TextWidth(font, Cp932ToUtf8(piece));
+       }))
+    lines.push_back(Cp932ToUtf8(line.text));
   return lines;
 }
 
@@ -211,7 +179,7 @@ int RunBox(Box& box, int escapeAnswer) {
 
 }  // namespace
 
-bool ShowOwnMessageBox(const std::string& captionUtf8, const std::string& textUtf8, bool yesNo, int* answer) {
+bool ShowOwnMessageBox(const std::string& captionUtf8, const std::string& textCp932, bool yesNo, int* answer) {
   if (!EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return false;
   const FontFile file = FindFontFile("標準ゴシック");
   if (file.path.empty()) return false;
@@ -220,7 +188,7 @@ bool ShowOwnMessageBox(const std::string& captionUtf8, const std::string& textUt
   box.font = TTF_OpenFontIndex(file.path.c_str(), kFontSize, file.index);
   if (!box.font) return false;
   box.caption = captionUtf8;
-  box.lines = WrapLines(box.font, textUtf8, kTextWidthMax);
+  box.lines = WrapLines(box.font, textCp932, kTextWidthMax);
   if (yesNo) box.buttons = {{"Yes", AnswerYes, {}}, {"No", AnswerNo, {}}};
   else box.buttons = {{"OK", AnswerOk, {}}};
   Layout(box);

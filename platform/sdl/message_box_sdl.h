@@ -5,6 +5,6 @@
 namespace plat::sdl {
 // Shows the box in front of the game and waits for its answer (an AnswerOk,
 // AnswerYes or AnswerNo). False when it cannot be shown here: no display, or
-// no Japanese font installed.
-bool ShowOwnMessageBox(const std::string& captionUtf8, const std::string& textUtf8, bool yesNo, int* answer);
+// no Japanese font installed. The text is wrapped as boxed text is.
+bool ShowOwnMessageBox(const std::string& captionUtf8, const std::string& textCp932, bool yesNo, int* answer);
 }  // namespace plat::sdl

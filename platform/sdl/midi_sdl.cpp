@@ -82,7 +82,7 @@ void SequencerCommandSent(const char*) {}
 bool SequencerOpen(const std::string& path) {
   std::vector<uint8_t> bytes;
   SongInfo info;
-  if (!ReadSongFile(path, bytes, info)) return false;
+  if (!ReadPlayableSong(path, bytes, info)) return false;
   Music& m = M();
   if (!m.holdsOutput) {
     if (!mixer::AcquireOutput()) return false;

@@ -219,8 +219,8 @@ TEST_F(Objects, ReloadOfAPictureWhoseFileIsGoneKeepsItsNumberReserved) {
 }
 
 // The box names only the operation; which file failed goes to standard error
-// and to the log (in the folder the program was started from).
-TEST_F(Objects, UnreadablePictureNamesItsFileOnStandardErrorAndInTheLog) {
+// only: no log file appears in the folder the program was started from.
+TEST_F(Objects, UnreadablePictureNamesItsFileOnStandardErrorOnly) {
   struct Case {
     const char* what;
     const char* file;
@@ -237,17 +237,14 @@ TEST_F(Objects, UnreadablePictureNamesItsFileOnStandardErrorAndInTheLog) {
   const std::filesystem::path startedFrom = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path(""));
   for (const Case& c : cases) {
-    std::filesystem::remove(folder.Path("DEBUG.TXT"));
     const int kept = qzDraw::LoadObject("IMAGE/RAMP.BMP", 1);
     testing::internal::CaptureStderr();
     if (c.swap) qzDraw::SwapObject(c.file, kept, 1);
     else qzDraw::LoadObject(c.file, 1);
     const std::string errors = testing::internal::GetCapturedStderr();
     const std::string path = folder.Path(c.file).string();
-    EXPECT_NE(errors.find(path), std::string::npos) << c.what << ": " << errors;
-    std::ifstream log(folder.Path("DEBUG.TXT"));
-    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(logged.find(path), std::string::npos) << c.what << ": " << logged;
+    EXPECT_NE(errors.find("cannot read file: " + path), std::string::npos) << c.what << ": " << errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("DEBUG.TXT"))) << c.what;
   }
   std::filesystem::current_path(startedFrom);
   for (const std::string& text : BoxTexts())

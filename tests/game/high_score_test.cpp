@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,22 +35,28 @@ class HighScoreFile : public ::testing::Test {
   fs::path old_, dir_;
 };
 
-TEST_F(HighScoreFile, ReadsTheLeadingNumberAsTheLibraryDoes) {
+// The leading number as the library reads it, taken into 0 to 999,999,999:
+// the status line has room for nine digits.
+TEST_F(HighScoreFile, ReadsTheLeadingNumberIntoTheScoreRange) {
   struct Case {
     std::string content;
     int expected;
   };
   const Case cases[] = {
       {std::string("750") + std::string(252, '\0'), 750},
-      {"  \t-1234abc", -1234},
+      {"  \t1234abc", 1234},
+      {"-5", 0},
+      {"  \t-1234abc", 0},
       {"+42", 42},
       {"abc123", 0},
       {"", 0},
       {"98", 98},  // shorter than the full 255 bytes
-      {"99999999999999999999", INT_MAX},
-      {"-99999999999999999999", INT_MIN},
-      {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},
+      {"999999999", 999999999},
+      {"1000000000", 999999999},
+      {"99999999999999999999", 999999999},
+      {"-99999999999999999999", 0},
+      {"2147483648", 999999999},
+      {"-2147483648", 0},
   };
   for (const Case& c : cases) {
     WriteScoreFile(c.content);
@@ -71,7 +76,7 @@ TEST_F(HighScoreFile, NewGameReloadNeverLowersTheScore) {
   };
   const Case cases[] = {
       {500, "351750", 351750},  {351750, "500", 351750}, {351750, "351750", 351750},
-      {-5, "-7", -5},           {-7, "-5", -5},          {80000, "", 80000},
+      {0, "-7", 0},             {80000, "", 80000},      {80000, "99999999999", 999999999},
   };
   for (const Case& c : cases) {
     WriteScoreFile(c.file);
@@ -95,7 +100,8 @@ TEST_F(HighScoreFile, MissingOrUnreadableFileKeepsTheScore) {
 
 TEST_F(HighScoreFile, SavesExactly255BytesAndCreatesTheFolder) {
   ASSERT_FALSE(fs::exists("SCORE"));
-  for (int score : {123456789, -77, 0}) {
+  for (int score : {123456789, 999999999, 0}) {
+    fs::remove_all("SCORE");
     HiScore = score;
     HiScore_Save();
     ASSERT_TRUE(fs::exists("SCORE/score.dat"));
@@ -139,12 +145,12 @@ TEST_F(HighScoreFile, HostileFilesNeverCrash) {
   HiScore_Load();  // any value; it must simply read
   WriteScoreFile(std::string(10 * 1024 * 1024, '7'));
   HiScore_Load();
-  EXPECT_EQ(HiScore, INT_MAX) << "only the first 255 bytes count, and they saturate";
+  EXPECT_EQ(HiScore, 999999999) << "only the first 255 bytes count, and they saturate";
 }
 
 // Each way the save can fail names the file and the reason on standard error
-// and in the log; a save that works says nothing.
-TEST_F(HighScoreFile, EveryFailedSaveSaysSoOnStandardErrorAndInTheLog) {
+// (and nowhere else: no log file appears); a save that works says nothing.
+TEST_F(HighScoreFile, EveryFailedSaveSaysSoOnStandardError) {
   struct Case {
     const char* what;
     void (*prepare)();
@@ -152,29 +158,31 @@ TEST_F(HighScoreFile, EveryFailedSaveSaysSoOnStandardErrorAndInTheLog) {
   } cases[] = {
       {"SCORE is a file", [] { std::ofstream("SCORE") << "x"; }, "SCORE/score.dat.tmp: Not a directory"},
       {"score.dat is a folder", [] { fs::create_directories("SCORE/score.dat"); },
-       "SCORE/score.dat: Is a directory"},
+       "SCORE/score.dat cannot be read and is left as it is: Is a directory"},
       {"the temporary file is a folder", [] { fs::create_directories("SCORE/score.dat.tmp"); },
        "SCORE/score.dat.tmp: Is a directory"},
+      {"the temporary file is a named pipe",
+       [] {
+         fs::create_directories("SCORE");
+         ::mkfifo("SCORE/score.dat.tmp", 0644);
+       },
+       "SCORE/score.dat.tmp: "},
       {"nothing in the way", [] {}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all("SCORE");
-    fs::remove("DEBUG.TXT");
     c.prepare();
     HiScore = 77;
     ::testing::internal::CaptureStderr();
     HiScore_Save();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    std::ifstream logFile("DEBUG.TXT");
-    const std::string log{std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(fs::exists("DEBUG.TXT"));
     if (!c.named) {
       EXPECT_EQ(err, "");
-      EXPECT_FALSE(fs::exists("DEBUG.TXT"));
       continue;
     }
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
-    EXPECT_NE(log.find(c.named), std::string::npos) << log;
-    EXPECT_NE(log.find("high score was not saved"), std::string::npos) << log;
+    EXPECT_NE(err.find("HiScore_Save: "), std::string::npos) << err;
   }
 }

@@ -122,14 +122,15 @@ TEST_F(Program, EveryQuitKeepsTheHighScore) {
     const char* how;
     plat::Message quit;
     int inFile;
+    int readAs;   // the high score after the start-up read
     int reached;  // the high score in memory at the quit; 0: none reached
     int expected;
   } cases[] = {
-      {"Esc on the title", {Msg::KeyDown, 27, 0}, 351750, 0, 351750},
-      {"close request on the title", {Msg::Close, 0, 0}, 351750, 0, 351750},
-      {"Esc after a new high score", {Msg::KeyDown, 27, 0}, 351750, 400000, 400000},
-      {"close request after a new high score", {Msg::Close, 0, 0}, 351750, 400000, 400000},
-      {"a negative score in the file", {Msg::Close, 0, 0}, -77, 0, -77},
+      {"Esc on the title", {Msg::KeyDown, 27, 0}, 351750, 351750, 0, 351750},
+      {"close request on the title", {Msg::Close, 0, 0}, 351750, 351750, 0, 351750},
+      {"Esc after a new high score", {Msg::KeyDown, 27, 0}, 351750, 351750, 400000, 400000},
+      {"close request after a new high score", {Msg::Close, 0, 0}, 351750, 351750, 400000, 400000},
+      {"a negative score in the file", {Msg::Close, 0, 0}, -77, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ResetProgramState();
@@ -140,7 +141,7 @@ TEST_F(Program, EveryQuitKeepsTheHighScore) {
                   if (c.reached) HiScore = c.reached;
                 },
                 [&] { plat::PostMessage(c.quit); }});
-    EXPECT_EQ(seen, c.inFile) << c.how << ": the start-up read";
+    EXPECT_EQ(seen, c.readAs) << c.how << ": the start-up read";
     EXPECT_EQ(ScoreFileText(), std::to_string(c.expected)) << c.how;
     EXPECT_EQ(CountDispatched(Msg::Close), 1) << c.how;
   }
