@@ -40,10 +40,25 @@ def copy_all(target, paths):
         put(target, os.path.basename(p), read(p))
 
 
+def one_per_row_padding(pictures):
+    """The smallest 24-bit picture of each row padding (0 to 3 bytes)."""
+    seen, kept = set(), []
+    for p in sorted(pictures, key=lambda p: (os.path.getsize(p), p)):
+        data = read(p)
+        padding = -struct.unpack("<i", data[18:22])[0] * 3 % 4
+        if data[28] == 24 and padding not in seen:
+            seen.add(padding)
+            kept.append(p)
+    return kept
+
+
 # --- plain files -----------------------------------------------------------
+# The fixtures hold every kind of bitmap the reader takes. The stand-in
+# pictures are all 24-bit and bottom-up, so they add only their row paddings:
+# more of them reach no further code, and larger ones only slow each run.
 small_pictures = files(os.path.join(bin_dir, "IMAGE"), ".bmp", limit=64 << 10)
 for target in ("bmp", "picture"):
-    copy_all(target, files(os.path.join(fixtures, "bmp"), ".bmp") + small_pictures[:40])
+    copy_all(target, files(os.path.join(fixtures, "bmp"), ".bmp") + one_per_row_padding(small_pictures))
 wavs = files(os.path.join(fixtures, "sound"), ".wav") + files(os.path.join(bin_dir, "SOUND"), ".wav")
 copy_all("wav", wavs)
 songs = files(os.path.join(fixtures, "sound"), ".mid") + files(os.path.join(bin_dir, "MIDI"), ".mid")
