@@ -1,6 +1,7 @@
 // The sound side for targets whose input is a sound pack: started as the
 // screen set-up starts it, on a fresh headless backend, with the input as
-// its pack file.
+// its pack file. The scratch folder is the working folder, so that whatever
+// the engine writes beside a failed load stays in there.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 namespace fuzzing {
 
 inline void StartSoundWithPack(const uint8_t* data, std::size_t size) {
+  EnterScratchFolder();
   PutFile("SOUND.PAK", data, size);
   plat::headless::ResetAll();
   plat::headless::SetExecutableFolder(ScratchFolder());
