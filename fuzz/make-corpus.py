@@ -40,12 +40,30 @@ def copy_all(target, paths):
         put(target, os.path.basename(p), read(p))
 
 
+def one_per_row_padding(pictures):
+    """The smallest 24-bit picture of each row padding (0 to 3 bytes)."""
+    seen, kept = set(), []
+    for p in sorted(pictures, key=lambda p: (os.path.getsize(p), p)):
+        data = read(p)
+        padding = -struct.unpack("<i", data[18:22])[0] * 3 % 4
+        if data[28] == 24 and padding not in seen:
+            seen.add(padding)
+            kept.append(p)
+    return kept
+
+
 # --- plain files -----------------------------------------------------------
+# The fixtures hold every kind of bitmap the reader takes. The stand-in
+# pictures are all 24-bit and bottom-up, so they add only their row paddings:
+# more of them reach no further code, and larger ones only slow each run.
 small_pictures = files(os.path.join(bin_dir, "IMAGE"), ".bmp", limit=64 << 10)
-copy_all("bmp", files(os.path.join(fixtures, "bmp"), ".bmp") + small_pictures[:40])
+for target in ("bmp", "picture"):
+    copy_all(target, files(os.path.join(fixtures, "bmp"), ".bmp") + one_per_row_padding(small_pictures))
 wavs = files(os.path.join(fixtures, "sound"), ".wav") + files(os.path.join(bin_dir, "SOUND"), ".wav")
 copy_all("wav", wavs)
-copy_all("midi", files(os.path.join(fixtures, "sound"), ".mid") + files(os.path.join(bin_dir, "MIDI"), ".mid"))
+songs = files(os.path.join(fixtures, "sound"), ".mid") + files(os.path.join(bin_dir, "MIDI"), ".mid")
+for target in ("midi", "synth"):
+    copy_all(target, songs)
 
 # --- command strings: the first byte sizes the answer ----------------------
 scripts = {
@@ -87,6 +105,35 @@ for i, wav in enumerate(wavs):
 put("soundpack", "one", sound_entry("B.WAV", wavs[0]))
 
 
+# --- streamed sounds: A.WAV at least five seconds long by its byte rate -------
+# The stream target takes the loop offset from the input's last four bytes
+# and what happens on the way from the fifth last (see stream_fuzz.cpp).
+def stream_entry(name, wav, seconds, byte_rate=None):
+    fmt, samples = wave_parts(read(wav))
+    if byte_rate is not None:
+        fmt = fmt[:8] + struct.pack("<I", byte_rate) + fmt[12:]
+    rate = struct.unpack("<I", fmt[8:12])[0]
+    size = seconds * rate
+    data = (samples * (size // len(samples) + 1))[:size]
+    return struct.pack("<I", len(data)) + name.encode() + b"\0" + struct.pack("<I", len(fmt)) + fmt + data
+
+
+sound_fixture = os.path.join(fixtures, "sound")
+streams = {
+    # A true byte rate: 11 kHz 8-bit mono, five seconds.
+    "mono8": stream_entry("A.WAV", os.path.join(sound_fixture, "square_u8_mono_11025.wav"), 5),
+    # Byte rates far below the sample rate make short entries stream.
+    "slow16": stream_entry("A.WAV", os.path.join(sound_fixture, "square_s16_stereo_22050.wav"), 7, 1000),
+    "slow8": stream_entry("A.WAV", os.path.join(sound_fixture, "square_u8_mono_11025.wav"), 5, 300),
+    "tiny": stream_entry("A.WAV", os.path.join(sound_fixture, "square_u8_mono_11025.wav"), 5, 1),
+}
+for i, (name, entry) in enumerate(streams.items()):
+    ahead = sound_entry("X.WAV", wavs[0])
+    for choice in (0, 7, 0xE1):
+        put("stream", "%s_%d" % (name, choice), ahead + entry + bytes([choice]) + struct.pack("<i", 1000 * i + 3))
+put("stream", "short", sound_entry("A.WAV", wavs[0]) + bytes(5))
+
+
 # --- image packs ------------------------------------------------------------
 def pixels15(bmp):
     """The pixels of a 24-bit bitmap as 15-bit values, rows from the top."""
@@ -119,5 +166,13 @@ scores = {"plain": b"750" + bytes(252), "negative": b"  \t-1234abc", "huge": b"9
 for name, data in scores.items():
     put("hiscore", name, data)
     put("replay", name, data)
+    put("intfile", name, data)
 put("hiscore", "long", b"7" * 300)
 put("replay", "long", b" " * 64990 + b"123456789")
+
+# --- the data-folder file: its first line names the folder --------------------
+folders = {"plain": b"/srv/games\n", "slash": b"/srv/games/\nsecond line\n", "backslash": b"D:\\GAMES\\\n",
+           "crlf": b"D:\\GAMES\\\r\n", "bare": b"/var/lib/zv", "empty": b"", "blank": b"\n/srv\n",
+           "nul": b"/srv\0/games\n", "long": b"/" * 300}
+for name, data in folders.items():
+    put("datafolder", name, data)

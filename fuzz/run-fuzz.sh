@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer; any report stops the run) and runs them, each
 # on its corpus seeded from the stand-in assets and the test fixtures.
 #   fuzz/run-fuzz.sh [-t SECONDS] [-j PARALLEL] [TARGET...]
-# Targets: bmp wav midi mci soundpack imagepack hiscore replay (all when none
-# is named); 600 seconds each unless -t says otherwise; -j runs that many at
+# Targets: bmp picture wav midi synth mci soundpack stream imagepack hiscore
+# replay intfile datafolder (all when none is named); 600 seconds each unless -t says otherwise; -j runs that many at
 # once (default 1). Everything lands under $FUZZ_OUT (default build-fuzz/fuzz):
 #   corpus/TARGET   inputs found so far (kept between runs)
 #   crashes/TARGET  the input of each crash, leak or timeout, as crash-*, leak-*, timeout-*
@@ -22,7 +22,7 @@ while getopts "t:j:" opt; do
   esac
 done
 shift $((OPTIND - 1))
-all=(bmp wav midi mci soundpack imagepack hiscore replay)
+all=(bmp picture wav midi synth mci soundpack stream imagepack hiscore replay intfile datafolder)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
@@ -32,8 +32,9 @@ assets=${ZV_ASSET_DIR:-$root/build/bin}
 
 # The largest input each target is given: above its stand-in files, below
 # what would make each run slow.
-declare -A max_len=([bmp]=65536 [wav]=16384 [midi]=16384 [mci]=1024 [soundpack]=32768 [imagepack]=32768
-                    [hiscore]=1024 [replay]=70000)
+declare -A max_len=([bmp]=65536 [picture]=65536 [wav]=16384 [midi]=16384 [synth]=16384 [mci]=1024
+                    [soundpack]=32768 [stream]=65536 [imagepack]=32768 [hiscore]=1024 [replay]=70000
+                    [intfile]=1024 [datafolder]=1024)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZV_FUZZ=ON -DZV_TESTS=OFF >/dev/null

@@ -11,13 +11,18 @@
 
 namespace fuzzing {
 
-// The folder, made once per process, ending in '/'.
+// The folder, made once per process, ending in '/'. It lies in memory where
+// the system offers a folder there: a disk's file system may flush a file
+// rewritten in place on every close, which makes each run take milliseconds.
 inline const std::string& ScratchFolder() {
-  // A plain array: it outlives the static strings the exit handler would
+  // Plain arrays: they outlive the static strings the exit handler would
   // otherwise read after their destruction.
-  static char name[] = "/tmp/zv-fuzz-XXXXXX";
+  static char inMemory[] = "/dev/shm/zv-fuzz-XXXXXX";
+  static char onDisk[] = "/tmp/zv-fuzz-XXXXXX";
+  static char* name = nullptr;
   static const std::string folder = [] {
-    if (!::mkdtemp(name)) std::abort();
+    name = ::mkdtemp(inMemory) ? inMemory : ::mkdtemp(onDisk);
+    if (!name) std::abort();
     std::atexit([] { std::filesystem::remove_all(name); });
     return std::string(name) + "/";
   }();

@@ -14,8 +14,10 @@
 namespace {
 
 // The screen is made once: making it loads the fonts, which would take most
-// of each run.
+// of each run. The scratch folder is the working folder, so that whatever
+// the engine writes beside a failed load stays in there.
 bool Prepare() {
+  fuzzing::EnterScratchFolder();
   plat::headless::ResetAll();
   plat::headless::SetExecutableFolder(fuzzing::ScratchFolder());
   qzSystem::InitGlobals();

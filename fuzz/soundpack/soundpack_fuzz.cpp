@@ -6,18 +6,12 @@
 #include <cstdlib>
 
 #include "engine/qz_sound.h"
-#include "engine/qz_system.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
-#include "scratch_folder.h"
+#include "sound_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzing::PutFile("SOUND.PAK", data, size);
-  plat::headless::ResetAll();
-  plat::headless::SetExecutableFolder(fuzzing::ScratchFolder());
-  qzSound::Init();
-  qzSound::ResetObjects();
-  qzSound::SetPackFile("SOUND.PAK");
+  fuzzing::StartSoundWithPack(data, size);
   for (const char* name : {"A.WAV", "b.wav"}) {
     const int id = qzSound::LoadPack(name, 2);
     if (id >= 0) qzSound::Play(id, 0);
