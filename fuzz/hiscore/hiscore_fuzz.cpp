@@ -1,8 +1,9 @@
 // libFuzzer target: the high-score file. Whatever the file holds, the score
 // read is the leading decimal number of its first 255 bytes as the C
-// library reads one, held to the int range.
+// library reads one, taken into the status line's range of 0 to 999,999,999.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = Prepare();
   (void)ready;
   fuzzing::PutFile("SCORE/score.dat", data, size);
-  const int reading = fuzzing::LibraryReading(data, size, 255);
+  const int reading = std::clamp(fuzzing::LibraryReading(data, size, 255), 0, 999999999);
   // At start-up the file's score replaces the one in memory; at a new game
   // it only ever raises it.
   HiScore = -12345;
@@ -34,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (HiScore != reading) std::abort();
   HiScore = 0;
   HiScore_Load();
-  if (HiScore != (reading > 0 ? reading : 0)) std::abort();
+  if (HiScore != reading) std::abort();
   return 0;
 }
