@@ -89,7 +89,7 @@ TEST_P(Frames, LockFailuresChangeNothingAndLeaveNothingLocked) {
       plat::UnlockSurface(BackBuffer);
     }
   }
-  EXPECT_TRUE(drawtest::BoxTexts().empty());
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_P(Frames, ASourceRectangleBeyondThePictureDrawsOnlyThePicture) {

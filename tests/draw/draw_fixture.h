@@ -16,6 +16,7 @@
 #include "platform/encoding.h"
 #include "platform/headless.h"
 #include "platform/headless_display.h"
+#include "support/box_texts.h"
 #include "support/picture_checks.h"
 
 namespace drawtest {
@@ -37,13 +38,6 @@ inline plat::Surface* Obj(int n) { return SpriteObjectTable[n].surface; }
 // A picture whose every pixel differs from its neighbours and from 0, so
 // that a misplaced or missing pixel shows.
 inline uint16_t Pattern(int x, int y) { return static_cast<uint16_t>(0x1000 + y * 64 + x + 1); }
-
-// The texts of the error boxes shown so far, as UTF-8.
-inline std::vector<std::string> BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : hl::Boxes()) out.push_back(plat::Cp932ToUtf8(b.text));
-  return out;
-}
 
 // Engine up on the headless display with a fresh table of objects.
 class ScreenTest : public ::testing::Test {

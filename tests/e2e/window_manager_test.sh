@@ -10,11 +10,9 @@ for tool in Xvfb xdotool xprop xwininfo openbox; do
 done
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill $wm_pid $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/display")
+. "$(dirname "$0")/../../scripts/virtual-x.sh"
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill $wm_pid 2>/dev/null; stop_virtual_x; rm -rf "$work"' EXIT
+start_virtual_x "$work" || exit 1
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
 openbox >/dev/null 2>&1 &
 wm_pid=$!

@@ -9,18 +9,13 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exit 1
 fi
 work=$(mktemp -d)
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-# The server picks a free display number and writes it once it is ready, so
-# that runs side by side never share a server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$work/display")
+. "$(dirname "$0")/../../scripts/virtual-x.sh"
+trap 'stop_virtual_x; rm -rf "$work"' EXIT
+start_virtual_x "$work" || exit 1
 export SDL_AUDIODRIVER=dummy
 # A lock folder of our own, so that a copy of the game running elsewhere on
 # this machine does not count as the first copy.
 export XDG_RUNTIME_DIR=$work
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$work"
 # A high score from an earlier run: Esc on the title must write it back.
@@ -30,17 +25,9 @@ mkdir -p SCORE
 old_inode=$(stat -c %i SCORE/score.dat)
 "$exe" >"$work/first.log" 2>&1 &
 pid=$!
-win=""
-# Up to 30 s: a machine busy with other tests can start the program slowly.
-for _ in $(seq 300); do
-  win=$(xdotool search --name '^Zor Vadin$' 2>/dev/null | head -1)
-  [ -n "$win" ] && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$win" ]; then
+win=$(wait_for_window '^Zor Vadin$' $pid) || {
   echo "no window titled 'Zor Vadin' appeared"; cat "$work/first.log"; kill $pid; exit 1
-fi
+}
 echo "window $win is up"
 first=$win
 geometry=$(xdotool getwindowgeometry "$win" 2>/dev/null | grep Geometry | awk '{print $2}')

@@ -15,9 +15,9 @@
 
 #include "engine/qz_sound.h"
 #include "engine/qz_system.h"
-#include "platform/encoding.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
+#include "support/box_texts.h"
 
 namespace soundtest {
 
@@ -86,13 +86,6 @@ inline std::vector<uint8_t> RawData(const std::vector<uint8_t>& file) {
 
 inline int16_t SampleS16(const std::vector<uint8_t>& d, std::size_t index) {
   return static_cast<int16_t>(d[2 * index] | (d[2 * index + 1] << 8));
-}
-
-// The texts of the error boxes shown so far, as UTF-8.
-inline std::vector<std::string> BoxTexts() {
-  std::vector<std::string> out;
-  for (const auto& b : hl::Boxes()) out.push_back(plat::Cp932ToUtf8(b.text));
-  return out;
 }
 
 inline std::vector<std::string> Commands() { return hl::MciCommands(); }

@@ -11,6 +11,7 @@
 #include "engine/qz_system.h"
 #include "game/game_state.h"
 #include "game/program.h"
+#include "game/sprite_assets.h"
 #include "platform/headless.h"
 
 class GameFixture : public ::testing::Test {
@@ -33,6 +34,10 @@ class GameFixture : public ::testing::Test {
     ClipWipe = {};
     ScrollView = {};
     WindowX = WindowY = 0;
+    // The program loads the ship's picture once and keeps its object; an
+    // earlier case released that object with the engine, so its number
+    // names nothing now.
+    ShipSprite = 0;
     qzSystem::SetFrameRate(60);
     qzSystem::SetFrameLimiter(1);
   }

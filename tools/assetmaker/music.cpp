@@ -20,15 +20,19 @@ constexpr std::uint32_t kEighth = kTicksPerBeat / 2;
 constexpr int kLeadChannel = 0, kPadChannel = 1, kBassChannel = 2, kDrumChannel = 9;
 constexpr int kKick = 36, kSnare = 38, kClosedHat = 42, kOpenHat = 46, kCrash = 49;
 
+// File, tonic, mode, tempo, lead, pad and bass programs, groove, chord cycle,
+// level. The levels bring every tune to a peak near -10 dBFS in the General
+// MIDI font: the ending's flute and strings need far more than the stages'
+// saw leads and synth bass.
 const std::vector<Tune> kTunes = {
-    {"ZVMG1.MID", 40, Mode::kMinor, 150, 80, 89, 38, Groove::kDrive, {0, 5, 2, 6}},
-    {"ZVMG2.MID", 38, Mode::kDorian, 138, 81, 50, 38, Groove::kDrive, {0, 3, 0, 6}},
-    {"ZVMG3.MID", 45, Mode::kMinor, 160, 29, 48, 34, Groove::kDrive, {0, 6, 5, 4}},
-    {"ZVMG4.MID", 36, Mode::kMinor, 128, 62, 89, 38, Groove::kWalk, {0, 5, 3, 4}},
-    {"ZVMG5.MID", 42, Mode::kMinor, 172, 81, 50, 38, Groove::kDrive, {0, 5, 6, 4}},
-    {"ZVMG6.MID", 36, Mode::kMajor, 100, 73, 48, 33, Groove::kCalm, {0, 5, 3, 4}},
-    {"WXBN3.MID", 47, Mode::kMinor, 144, 80, 89, 34, Groove::kWalk, {0, 2, 5, 6}},
-    {"ZVD.MID", 43, Mode::kMinor, 120, 56, 48, 38, Groove::kWalk, {0, 5, 2, 4}},
+    {"ZVMG1.MID", 40, Mode::kMinor, 150, 80, 89, 38, Groove::kDrive, {0, 5, 2, 6}, 96},
+    {"ZVMG2.MID", 38, Mode::kDorian, 138, 81, 50, 38, Groove::kDrive, {0, 3, 0, 6}, 88},
+    {"ZVMG3.MID", 45, Mode::kMinor, 160, 29, 48, 34, Groove::kDrive, {0, 6, 5, 4}, 123},
+    {"ZVMG4.MID", 36, Mode::kMinor, 128, 62, 89, 38, Groove::kWalk, {0, 5, 3, 4}, 94},
+    {"ZVMG5.MID", 42, Mode::kMinor, 172, 81, 50, 38, Groove::kDrive, {0, 5, 6, 4}, 89},
+    {"ZVMG6.MID", 36, Mode::kMajor, 100, 73, 48, 33, Groove::kCalm, {0, 5, 3, 4}, 140},
+    {"WXBN3.MID", 47, Mode::kMinor, 144, 80, 89, 34, Groove::kWalk, {0, 2, 5, 6}, 100},
+    {"ZVD.MID", 43, Mode::kMinor, 120, 56, 48, 38, Groove::kWalk, {0, 5, 2, 4}, 114},
 };
 
 const std::array<int, 7>& ScaleOf(Mode mode) {
@@ -36,6 +40,15 @@ const std::array<int, 7>& ScaleOf(Mode mode) {
   static constexpr std::array<int, 7> kMinor = {0, 2, 3, 5, 7, 8, 10};
   static constexpr std::array<int, 7> kDorian = {0, 2, 3, 5, 7, 9, 10};
   return mode == Mode::kMajor ? kMajor : mode == Mode::kDorian ? kDorian : kMinor;
+}
+
+// A velocity or channel volume at the tune's level.
+int AtLevel(const Tune& tune, int value) { return std::clamp((value * tune.level + 50) / 100, 1, 127); }
+
+// A note of the tune, at its level.
+void Play(MidiTrack& track, const Tune& tune, std::uint32_t tick, std::uint32_t length, int channel, int key,
+          int velocity) {
+  track.Note(tick, length, channel, key, AtLevel(tune, velocity));
 }
 
 // Key of a scale step counted from the tonic (step 7 is the octave).
@@ -113,7 +126,7 @@ void WriteMelody(MidiTrack& track, const Tune& tune, const std::vector<Bar>& bar
   for (int b = 0; b < kBars; ++b) {
     for (const Note& n : bars[b]) {
       const int accent = n.start % kTicksPerBeat == 0 ? 100 : 84;
-      track.Note(b * kBar + n.start, n.length * 9 / 10, kLeadChannel, KeyOf(tune, n.step + 7), accent);
+      Play(track, tune, b * kBar + n.start, n.length * 9 / 10, kLeadChannel, KeyOf(tune, n.step + 7), accent);
     }
   }
 }
@@ -123,10 +136,10 @@ void WritePad(MidiTrack& track, const Tune& tune, const std::vector<int>& chords
     for (const int third : {0, 2, 4}) {
       const int key = KeyOf(tune, chords[b] + third + 7);
       if (b == kBars - 1 || tune.groove == Groove::kCalm) {
-        track.Note(b * kBar, kBar - 10, kPadChannel, key, 62);
+        Play(track, tune, b * kBar, kBar - 10, kPadChannel, key, 62);
       } else {
-        track.Note(b * kBar, kBar / 2 - 10, kPadChannel, key, 64);
-        track.Note(b * kBar + kBar / 2, kBar / 2 - 10, kPadChannel, key, 56);
+        Play(track, tune, b * kBar, kBar / 2 - 10, kPadChannel, key, 64);
+        Play(track, tune, b * kBar + kBar / 2, kBar / 2 - 10, kPadChannel, key, 56);
       }
     }
   }
@@ -137,16 +150,18 @@ void WriteBass(MidiTrack& track, const Tune& tune, const std::vector<int>& chord
     const int root = KeyOf(tune, chords[b]), fifth = KeyOf(tune, chords[b] + 4);
     const std::uint32_t bar = b * kBar;
     if (b == kBars - 1) {
-      track.Note(bar, kBar - 20, kBassChannel, root, 100);
+      Play(track, tune, bar, kBar - 20, kBassChannel, root, 100);
     } else if (tune.groove == Groove::kDrive) {
       for (int e = 0; e < 8; ++e)
-        track.Note(bar + e * kEighth, kEighth - 30, kBassChannel, e % 4 == 3 ? root + 12 : root, e % 2 ? 80 : 104);
+        Play(track, tune, bar + e * kEighth, kEighth - 30, kBassChannel, e % 4 == 3 ? root + 12 : root,
+             e % 2 ? 80 : 104);
     } else if (tune.groove == Groove::kWalk) {
       const int pattern[4] = {root, fifth, root + 12, fifth};
-      for (int q = 0; q < 4; ++q) track.Note(bar + q * kTicksPerBeat, kTicksPerBeat - 40, kBassChannel, pattern[q], 96);
+      for (int q = 0; q < 4; ++q)
+        Play(track, tune, bar + q * kTicksPerBeat, kTicksPerBeat - 40, kBassChannel, pattern[q], 96);
     } else {
-      track.Note(bar, kBar / 2 - 20, kBassChannel, root, 90);
-      track.Note(bar + kBar / 2, kBar / 2 - 20, kBassChannel, fifth, 80);
+      Play(track, tune, bar, kBar / 2 - 20, kBassChannel, root, 90);
+      Play(track, tune, bar + kBar / 2, kBar / 2 - 20, kBassChannel, fifth, 80);
     }
   }
 }
@@ -156,25 +171,26 @@ void WriteDrums(MidiTrack& track, const Tune& tune) {
   for (int b = 0; b < kBars; ++b) {
     const std::uint32_t bar = b * kBar;
     const bool fill = b % 8 == 7;
-    if (b % 8 == 0) track.Note(bar, kEighth, kDrumChannel, kCrash, calm ? 70 : 100);
+    if (b % 8 == 0) Play(track, tune, bar, kEighth, kDrumChannel, kCrash, calm ? 70 : 100);
     if (b == kBars - 1) {
       // The last bar holds the tonic: one hit, and a short fill back to the top.
-      track.Note(bar, kEighth, kDrumChannel, kKick, 100);
+      Play(track, tune, bar, kEighth, kDrumChannel, kKick, 100);
       for (int s = 0; s < 4; ++s)
-        track.Note(bar + 3 * kTicksPerBeat + s * kTicksPerBeat / 4, kTicksPerBeat / 8, kDrumChannel, kSnare,
-                   70 + 10 * s);
+        Play(track, tune, bar + 3 * kTicksPerBeat + s * kTicksPerBeat / 4, kTicksPerBeat / 8, kDrumChannel, kSnare,
+             70 + 10 * s);
       continue;
     }
     for (int e = 0; e < 8; ++e) {
       const std::uint32_t at = bar + e * kEighth;
       if (fill && e >= 6) {
-        track.Note(at, kEighth / 2, kDrumChannel, kSnare, 96);
-        track.Note(at + kEighth / 2, kEighth / 2, kDrumChannel, kSnare, 84);
+        Play(track, tune, at, kEighth / 2, kDrumChannel, kSnare, 96);
+        Play(track, tune, at + kEighth / 2, kEighth / 2, kDrumChannel, kSnare, 84);
         continue;
       }
-      if (!calm || e % 2 == 0) track.Note(at, kEighth / 2, kDrumChannel, e == 7 ? kOpenHat : kClosedHat, e % 2 ? 60 : 76);
-      if (e == 0 || e == 4 || (!calm && e == 5)) track.Note(at, kEighth / 2, kDrumChannel, kKick, 110);
-      if (e == 2 || e == 6) track.Note(at, kEighth / 2, kDrumChannel, kSnare, calm ? 70 : 100);
+      if (!calm || e % 2 == 0)
+        Play(track, tune, at, kEighth / 2, kDrumChannel, e == 7 ? kOpenHat : kClosedHat, e % 2 ? 60 : 76);
+      if (e == 0 || e == 4 || (!calm && e == 5)) Play(track, tune, at, kEighth / 2, kDrumChannel, kKick, 110);
+      if (e == 2 || e == 6) Play(track, tune, at, kEighth / 2, kDrumChannel, kSnare, calm ? 70 : 100);
     }
   }
 }
@@ -201,7 +217,7 @@ std::vector<std::uint8_t> ComposeTune(const Tune& tune) {
                {&drums, kDrumChannel, 0, 95, 70}};
   for (const auto& part : parts) {
     part.track->Program(0, part.channel, part.program);
-    part.track->Controller(0, part.channel, 7, part.volume);
+    part.track->Controller(0, part.channel, 7, AtLevel(tune, part.volume));
     part.track->Controller(0, part.channel, 10, part.pan);
   }
   WriteMelody(lead, tune, ComposeMelody(random, chords));

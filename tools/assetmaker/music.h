@@ -18,6 +18,10 @@ struct Tune {
   int leadProgram, padProgram, bassProgram;  // General MIDI, 0-based
   Groove groove;
   int progression[4];  // scale degrees (0-based) of a four-bar chord cycle
+  // Percent by which every velocity and channel volume is scaled (at most
+  // 127 each), so that the tunes, whose instruments differ in loudness, all
+  // reach about the same peak in a General MIDI synthesizer.
+  int level;
 };
 
 // Every tune the game plays, one per file.
