@@ -6,7 +6,11 @@ namespace plat::sdl {
 // The main window, or null before CreateMainWindow.
 SDL_Window* MainSdlWindow();
 // Makes sure the SDL subsystems in `flags` are initialised (idempotent).
+// Video counts as initialised only with a driver that shows pictures.
 bool EnsureSubsystems(Uint32 flags);
+// Whether a video driver shows its pictures to anyone: SDL's offscreen and
+// dummy drivers do not, unless the user named them (SDL_VIDEODRIVER).
+bool ShowsPictures(const char* driver, const char* requested);
 // Handles one SDL event that belongs to a service other than the window
 // (e.g. joystick devices, audio); returns true if it consumed the event.
 using EventHook = bool (*)(const SDL_Event& e);

@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -160,7 +161,22 @@ SDL_Window* MainSdlWindow() { return gWindow; }
 bool EnsureSubsystems(Uint32 flags) {
   Uint32 missing = flags & ~SDL_WasInit(flags);
   if (missing == 0) return true;
-  return SDL_InitSubSystem(missing) == 0;
+  if (SDL_InitSubSystem(missing) != 0) return false;
+  if ((missing & SDL_INIT_VIDEO) && !ShowsPictures(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    // With no display SDL falls back to a driver that draws nowhere: the game
+    // would run unseen and unreachable. That is no window at all.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display to show a window on (DISPLAY or WAYLAND_DISPLAY)");
+    return false;
+  }
+  return true;
+}
+
+bool ShowsPictures(const char* driver, const char* requested) {
+  if (driver == nullptr) return false;
+  const bool drawsNowhere = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  // Asked for by name, such a driver is what the user wants.
+  return !drawsNowhere || (requested != nullptr && SDL_strcasecmp(requested, driver) == 0);
 }
 
 void AddEventHook(EventHook hook) { gHooks.push_back(hook); }
@@ -178,7 +194,12 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (!sdl::EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return false;
+  // The program ends quietly without a window; say why where a user can read it.
+  auto refuse = [] {
+    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+    return false;
+  };
+  if (!sdl::EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return refuse();
   gWakeEvent = SDL_RegisterEvents(1);
   gProc = proc;
   // A borderless window as large as the desktop at its origin, full screen
@@ -196,7 +217,7 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
   gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags | sdl::WindowFlagsForRenderer());
   // Without OpenGL the display draws into the window's framebuffer.
   if (!gWindow) gWindow = SDL_CreateWindow(titleUtf8, 0, 0, width, height, flags);
-  if (!gWindow) return false;
+  if (!gWindow) return refuse();
   // The screen saver would start over a game that only reads the keyboard.
   SDL_DisableScreenSaver();
   return true;
