@@ -11,22 +11,23 @@
 
 namespace {
 
-// Each boss at its scene's place.
-constexpr const BossDef* kByScene[] = {nullptr,  nullptr,  &Sc2Boss, &Sc3Boss, &Sc4Boss,
-                                       &Sc5Boss, &Sc6Boss, &Sc7Boss, &Sc8Boss, &Sc9Boss};
-
-constexpr std::array<const BossDef*, BossCount> InListOrder() {
-  std::array<const BossDef*, BossCount> list{};
-  for (int i = 0; i < BossCount; ++i) list[i] = kByScene[BossOrder[i]];
-  return list;
-}
+// Each boss at its scene's place, from the first scene with a boss on.
+constexpr int kFirstBossScene = 2;
+constexpr const BossDef* kByScene[] = {&Sc2Boss, &Sc3Boss, &Sc4Boss, &Sc5Boss,
+                                       &Sc6Boss, &Sc7Boss, &Sc8Boss, &Sc9Boss};
 
 constexpr bool EverySceneHasABoss() {
   for (int scene : BossOrder)
-    if (scene < 0 || scene >= static_cast<int>(std::size(kByScene)) || !kByScene[scene]) return false;
+    if (scene < kFirstBossScene || scene - kFirstBossScene >= static_cast<int>(std::size(kByScene))) return false;
   return true;
 }
 static_assert(EverySceneHasABoss(), "a scene of the boss order has no boss");
+
+constexpr std::array<const BossDef*, BossCount> InListOrder() {
+  std::array<const BossDef*, BossCount> list{};
+  for (int i = 0; i < BossCount; ++i) list[i] = kByScene[BossOrder[i] - kFirstBossScene];
+  return list;
+}
 
 }  // namespace
 
