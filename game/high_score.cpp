@@ -53,22 +53,6 @@ void ReportSaveFailure(const char* path, int error) {
   std::fprintf(stderr, "HiScore_Save: the high score was not saved: %s: %s\n", path, std::strerror(error));
 }
 
-// Creates or empties the temporary file. Opened without waiting, so that a
-// named pipe in its place fails at once instead of waiting for a reader.
-std::FILE* CreateTempFile() {
-  const int fd = ::open(kTempPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return nullptr;
-  }
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) ::close(fd);
-  return f;
-}
-
 // Makes the rename itself last through a power cut.
 bool SyncFolder() {
   const int fd = ::open(kFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -99,7 +83,8 @@ void HiScore_Save() {
   std::snprintf(buffer, sizeof buffer, "%d", score);
   // Write beside the old file and swap, so that a failed write keeps the old
   // score.
-  std::FILE* f = CreateTempFile();
+  // A named pipe in its place fails at once instead of waiting for a reader.
+  std::FILE* f = plat::CreateRegularFile(kTempPath);
   if (!f) return ReportSaveFailure(kTempPath, errno);
   bool ok = std::fwrite(buffer, 1, kFileSize, f) == kFileSize;
   ok = (std::fflush(f) == 0) && ok;

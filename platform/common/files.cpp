@@ -86,24 +86,34 @@ std::string ResolvePath(const std::string& rawPath) {
   return resolved;
 }
 
-std::FILE* OpenRegularFile(const std::string& path) {
-  // A named pipe opened the ordinary way waits in open() for a writer that
-  // may never come; without blocking, it opens at once and is refused below
-  // with every other kind of file that is not a plain file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// Opens without waiting (a named pipe opened the ordinary way waits in
+// open() for a peer that may never come), then refuses every kind of file
+// that is not a plain file and hands the rest over as a stream that blocks.
+std::FILE* OpenPlainFile(const std::string& path, int flags, const char* mode) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
   struct stat st;
   int error = 0;
   if (::fstat(fd, &st) != 0) error = errno;
   else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
-  std::FILE* f = error == 0 ? ::fdopen(fd, "rb") : nullptr;
+  std::FILE* f = error == 0 ? ::fdopen(fd, mode) : nullptr;
   if (!f) {
     if (error == 0) error = errno;
     ::close(fd);
     errno = error;
   }
   return f;
+}
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& path) { return OpenPlainFile(path, O_RDONLY, "rb"); }
+
+std::FILE* CreateRegularFile(const std::string& path) {
+  return OpenPlainFile(path, O_WRONLY | O_CREAT | O_TRUNC, "wb");
 }
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {

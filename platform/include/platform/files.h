@@ -15,6 +15,9 @@ std::string ExecutableFolder();
 // rest (a named pipe, a device). Every reader of a file from outside the
 // program opens it through here.
 std::FILE* OpenRegularFile(const std::string& path);
+// Creates or empties a file for writing in the same way: a named pipe or
+// another kind of file in its place is refused at once, with errno EINVAL.
+std::FILE* CreateRegularFile(const std::string& path);
 // Opens a file, for reading through OpenRegularFile. When the exact path does
 // not exist, each path component is looked up ignoring case (asset folders
 // copied from other systems differ in case). Backslashes in `path` are taken
