@@ -1,6 +1,7 @@
 // The SDL output: one audio device at 44.1 kHz stereo 16-bit whose callback
 // mixes every playing voice and the music. The callback only mixes: the end
 // of a song reaches the program as a posted message.
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/common/midi_sequencer.h"
@@ -35,6 +36,20 @@ void MixCallback(void*, Uint8* stream, int len) {
   ToSigned16(o.accumulator.data(), reinterpret_cast<int16_t*>(stream), frames * 2);
 }
 
+// The output belongs to the process, as a system's sound device does: the
+// music keeps its share until the program ends. Whatever ends the process (a
+// return from main, or exit() called from a library) first stops the mixing
+// thread here, while the mixer, the music and the message queue it reads
+// still stand: it is registered after each of them was made, so it runs
+// before their destructors.
+void CloseOutputAtExit() {
+  SdlOutput& o = O();
+  if (o.device == 0) return;
+  SDL_CloseAudioDevice(o.device);  // returns once a running callback is done
+  o.device = 0;
+  o.users = 0;
+}
+
 }  // namespace
 
 bool AcquireOutput() {
@@ -57,6 +72,7 @@ bool AcquireOutput() {
   o.accumulator.reserve(static_cast<std::size_t>(have.samples) * 2);
   o.users = 1;
   midi::PrepareMusic();
+  [[maybe_unused]] static const int closesAtExit = std::atexit(CloseOutputAtExit);
   SDL_PauseAudioDevice(o.device, 0);
   return true;
 }

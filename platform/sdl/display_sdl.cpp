@@ -278,6 +278,14 @@ void RepaintScreen() {
   }
   Show(S().shown);
 }
+
+void ForgetScreen() {
+  if (DisplayDevice* device = S().shown) {
+    device->texture = nullptr;
+    device->renderer = nullptr;
+  }
+  S() = {};
+}
 }  // namespace sdl
 
 }  // namespace plat

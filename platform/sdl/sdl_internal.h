@@ -20,4 +20,13 @@ void AddEventHook(EventHook hook);
 void PostRaiseRequest();
 // Turns an SDL event into the main window's messages, as the queue does.
 void TranslateForMainWindow(const SDL_Event& e);
+// Ends the program when the connection to the display breaks, once the
+// window procedure has had a close request (see CloseForLostDisplay).
+// Called once video is up.
+void WatchDisplayConnection();
+// The display is gone: forgets the window and the screen without a word to
+// the display, then hands the window procedure a close request at once, as a
+// close from outside would arrive, so that it can keep what it keeps on
+// closing.
+void CloseForLostDisplay();
 }  // namespace plat::sdl

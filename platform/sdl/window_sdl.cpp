@@ -188,6 +188,13 @@ void PostRaiseRequest() {
   WakeWaiter();
 }
 
+void CloseForLostDisplay() {
+  ForgetScreen();
+  // Every call on the window checks for one first.
+  gWindow = nullptr;
+  if (gProc) gProc({Msg::Close, 0, 0});
+}
+
 }  // namespace sdl
 
 bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight, WindowProc proc) {
@@ -220,6 +227,7 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
   if (!gWindow) return refuse();
   // The screen saver would start over a game that only reads the keyboard.
   SDL_DisableScreenSaver();
+  sdl::WatchDisplayConnection();
   return true;
 }
 

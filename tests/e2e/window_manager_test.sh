@@ -5,28 +5,13 @@
 #   could not be read is named on standard error.
 set -u
 exe=$(readlink -f "$1")
-for tool in Xvfb xdotool xprop xwininfo openbox; do
-  command -v $tool >/dev/null || { echo "$tool missing (scripts/install-deps)" >&2; exit 1; }
-done
 work=$(mktemp -d)
 pid=""
 . "$(dirname "$0")/../../scripts/virtual-x.sh"
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; kill $wm_pid 2>/dev/null; stop_virtual_x; rm -rf "$work"' EXIT
-start_virtual_x "$work" || exit 1
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-# A program counts a window manager as there once the root's check window
-# names itself too; openbox sets the root's property first. A game started
-# in between takes the screen for unmanaged, forces the input focus onto a
-# window the manager has not mapped yet, and the X server's error ends it.
-wm_ready() {
-  local check
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
-}
-for _ in $(seq 100); do wm_ready && break; sleep 0.1; done
-wm_ready || { echo "the window manager did not come up"; exit 1; }
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; stop_virtual_x; rm -rf "$work"' EXIT
+need_tools xwininfo || exit 1
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+start_test_desktop "$work" || exit 1
 
 # Waits up to 30 s for a window whose name is $1; prints its id.
 find_window() {
