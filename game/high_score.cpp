@@ -100,7 +100,11 @@ void HiScore_Save() {
     std::remove(kTempPath);
     return ReportSaveFailure(kPath, error);
   }
-  if (!SyncFolder()) ReportSaveFailure(kFolder, errno);
+  // The score is in the file by now; only its lasting through a power cut
+  // is in doubt.
+  if (!SyncFolder())
+    std::fprintf(stderr, "HiScore_Save: the high score was saved, but %s could not be synced: %s\n", kFolder,
+                 std::strerror(errno));
 }
 
 void HiScore_LoadAtStart() {

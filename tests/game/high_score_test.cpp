@@ -1,8 +1,10 @@
 // The high-score file under the working directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,21 @@
 #include "game/high_score.h"
 
 namespace fs = std::filesystem;
+
+// A folder that cannot be synced is rare (some network and special file
+// systems): this program's own fsync stands in for the system's and fails
+// for folders while asked to.
+namespace {
+bool gFolderSyncFails = false;
+}
+extern "C" int fsync(int fd) {
+  struct stat st{};
+  if (gFolderSyncFails && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 class HighScoreFile : public ::testing::Test {
  protected:
@@ -185,4 +202,19 @@ TEST_F(HighScoreFile, EveryFailedSaveSaysSoOnStandardError) {
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
     EXPECT_NE(err.find("HiScore_Save: "), std::string::npos) << err;
   }
+}
+
+// When only the folder's sync fails, the score is in the file: the message
+// says so instead of calling it lost.
+TEST_F(HighScoreFile, AFolderThatCannotBeSyncedStillKeepsTheScore) {
+  HiScore = 4321;
+  gFolderSyncFails = true;
+  ::testing::internal::CaptureStderr();
+  HiScore_Save();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  gFolderSyncFails = false;
+  std::ifstream in("SCORE/score.dat", std::ios::binary);
+  std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "4321" + std::string(251, '\0'));
+  EXPECT_EQ(err, "HiScore_Save: the high score was saved, but SCORE could not be synced: Invalid argument\n");
 }
