@@ -3,7 +3,9 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/common/midi_smf.h"
 #include "platform/files.h"
@@ -12,7 +14,7 @@ namespace plat::midi {
 
 std::string FindSoundFont() {
   namespace fs = std::filesystem;
-  const fs::path folder = "/usr/share/sounds/sf2";
+  const fs::path folder = kSoundFontFolder;
   std::error_code ec;
   if (fs::exists(folder / "default-GM.sf2", ec)) return (folder / "default-GM.sf2").string();
   std::vector<std::string> fonts;
@@ -26,6 +28,42 @@ std::string FindSoundFont() {
 }
 
 namespace {
+
+// The library prints its own messages on the terminal. Around the calls whose
+// failures we report ourselves (a refused song, a sound font that cannot be
+// read) it is kept quiet, for those calls only. The font is read on a thread
+// of its own while the main thread may check a song, so the first caller in
+// silences the library and the last one out gives its messages back.
+class QuietLibrary {
+ public:
+  QuietLibrary() {
+    std::lock_guard<std::mutex> lock(Shared().lock);
+    if (Shared().callers++ > 0) return;
+    for (int level : kLevels) Shared().saved[level] = fluid_set_log_function(level, nullptr, nullptr);
+  }
+  ~QuietLibrary() {
+    std::lock_guard<std::mutex> lock(Shared().lock);
+    if (--Shared().callers > 0) return;
+    // The library's own printer, the one put back here, takes no data.
+    for (int level : kLevels) fluid_set_log_function(level, Shared().saved[level], nullptr);
+  }
+  QuietLibrary(const QuietLibrary&) = delete;
+  QuietLibrary& operator=(const QuietLibrary&) = delete;
+
+ private:
+  static constexpr int kLevels[] = {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG};
+  struct State {
+    std::mutex lock;
+    int callers = 0;
+    fluid_log_function_t saved[FLUID_DBG + 1] = {};
+  };
+  // Never destroyed: the font's thread may still be reading while the
+  // program exits.
+  static State& Shared() {
+    static State& s = *new State;
+    return s;
+  }
+};
 
 // Whether the library's player starts the song: it reads the file when it
 // first plays, and a file it refuses leaves it done at once.
@@ -45,11 +83,11 @@ bool SynthAcceptsSong(const std::vector<uint8_t>& song) {
       if (settings) delete_fluid_settings(settings);
     }
   };
-  // The library's own messages would go to the terminal; a refused song is
-  // ours to report.
-  fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  static Checker checker;
+  // A refused song is ours to report.
+  QuietLibrary quiet;
+  // Never destroyed: the program may end while the sound thread still
+  // renders the music through the same library.
+  static Checker& checker = *new Checker;
   if (!checker.synth) return false;
   fluid_player_t* player = new_fluid_player(checker.synth);
   if (!player) return false;
@@ -80,11 +118,23 @@ Synth::~Synth() {
 }
 
 bool Synth::Load(uint32_t rate, const std::string& soundFont) {
-  if (synth_ || soundFont.empty()) return synth_ != nullptr;
-  // The library's own messages would go to the terminal; failures are ours
-  // to report.
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  if (synth_) return true;
+  // No box: the music is not the player's to mend, and the game plays on.
+  if (soundFont.empty()) {
+    std::fprintf(stderr, "no sound font in %s: the music stays silent\n", kSoundFontFolder);
+    return false;
+  }
+  if (LoadQuietly(rate, soundFont)) return true;
+  std::fprintf(stderr, "cannot read the sound font %s: the music stays silent\n", soundFont.c_str());
+  return false;
+}
+
+bool Synth::LoadQuietly(uint32_t rate, const std::string& soundFont) {
+  QuietLibrary quiet;
+  // A file that is no sound font at all is not handed to the loaders: the
+  // library's second loader (for DLS files) would complain through another
+  // library's messages, which the quiet above does not reach.
+  if (!fluid_is_soundfont(soundFont.c_str())) return false;
   rate_ = rate;
   settings_ = new_fluid_settings();
   if (!settings_) return false;

@@ -16,6 +16,7 @@ struct SongInfo;
 
 // The General MIDI sound font: Debian's default-GM.sf2, else the first .sf2
 // file of its folder; "" when there is none.
+constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2";
 std::string FindSoundFont();
 
 // Reads a song file (ReadSongFile) and makes sure the synthesizer's own
@@ -32,7 +33,8 @@ class Synth {
   Synth& operator=(const Synth&) = delete;
 
   // Makes the synthesizer at `rate` Hz with the sound font (this takes a
-  // moment: the font is read whole). False when the font cannot be loaded.
+  // moment: the font is read whole). False when there is no font or it
+  // cannot be loaded; one line on standard error says so.
   bool Load(uint32_t rate, const std::string& soundFont);
   bool Loaded() const { return synth_ != nullptr; }
 
@@ -53,6 +55,7 @@ class Synth {
   bool RenderInto(float* out, uint32_t frames);
 
  private:
+  bool LoadQuietly(uint32_t rate, const std::string& soundFont);
   bool NewPlayer();
 
   fluid_settings_t* settings_ = nullptr;

@@ -2,9 +2,12 @@
 // and the song reader both sequencers share.
 #include <unistd.h>
 
+#include <fluidsynth.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/common/midi_smf.h"
 #include "platform/common/midi_synth.h"
@@ -158,6 +161,47 @@ TEST(MidiSynth, RendersASongAndReportsItsEndOnce) {
   }
   EXPECT_EQ(ends, 0);
   EXPECT_LT(after, 1e-5);
+}
+
+// What the library says at error level, caught instead of printed.
+std::vector<std::string> gLibraryErrors;
+void CatchLibraryError(int, const char* message, void*) { gLibraryErrors.emplace_back(message); }
+
+// A song check keeps the library quiet while it runs, and only then: a sound
+// font that cannot be read afterwards is still heard of, once.
+TEST(MidiSynth, SongChecksSilenceTheLibraryOnlyWhileTheyRun) {
+  gLibraryErrors.clear();
+  const fluid_log_function_t before = fluid_set_log_function(FLUID_ERR, CatchLibraryError, nullptr);
+  std::vector<uint8_t> bytes;
+  plat::midi::SongInfo info;
+  ASSERT_TRUE(plat::midi::ReadPlayableSong(Fixture("short_tune.mid"), bytes, info));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(plat::midi::ReadPlayableSong(Fixture("not_midi.mid"), bytes, info));
+  const std::string refused = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(refused, "cannot read file: " + Fixture("not_midi.mid") + "\n") << "the refusal is ours alone";
+  EXPECT_TRUE(gLibraryErrors.empty()) << gLibraryErrors.front();
+  fluid_log(FLUID_ERR, "after the checks");
+  EXPECT_EQ(gLibraryErrors, std::vector<std::string>{"after the checks"});
+  fluid_set_log_function(FLUID_ERR, before, nullptr);
+
+  { std::ofstream("broken.sf2") << "not a sound font"; }
+  const std::string missing = std::filesystem::absolute("missing.sf2").string();
+  const std::string broken = std::filesystem::absolute("broken.sf2").string();
+  struct Case {
+    std::string font, line;
+  } cases[] = {
+      {missing, "cannot read the sound font " + missing + ": the music stays silent\n"},
+      {broken, "cannot read the sound font " + broken + ": the music stays silent\n"},
+      {"", std::string("no sound font in ") + plat::midi::kSoundFontFolder + ": the music stays silent\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font);
+    plat::midi::Synth synth;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(synth.Load(44100, c.font));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_FALSE(synth.Loaded());
+  }
 }
 
 }  // namespace
