@@ -1,6 +1,7 @@
 // The main window and the message queue over SDL's events.
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -25,23 +26,18 @@ WindowProc gProc = nullptr;
 std::mutex gQueueLock;
 std::deque<Message> gQueue;  // messages posted by us or other threads
 std::vector<sdl::EventHook> gHooks;
-Uint32 gWakeEvent = 0;  // an SDL user event that wakes WaitMessage after a post
 bool gActive = false;
-// Set by the single-instance listener's thread; served on this thread when
-// the wake event it sends comes out of the queue.
+// Set by the single-instance listener's thread; served on this thread.
 std::atomic<bool> gRaiseRequested{false};
+// How long a wait for SDL's events lasts at the most while the game is
+// inactive: a message another thread posts (a song's end, a raise request)
+// waits that long at worst. Other threads never wake the wait through SDL,
+// which would talk to the X server from their thread.
+constexpr int kLongestEventWaitMs = 100;
 
 bool HasLocal() {
   std::lock_guard<std::mutex> lock(gQueueLock);
   return !gQueue.empty();
-}
-
-void WakeWaiter() {
-  if (gWakeEvent != 0 && SDL_WasInit(SDL_INIT_EVENTS)) {
-    SDL_Event e{};
-    e.type = gWakeEvent;
-    SDL_PushEvent(&e);
-  }
 }
 
 void ServeRaiseRequest() {
@@ -133,7 +129,6 @@ void Translate(const SDL_Event& e) {
       break;
     }
     default:
-      if (e.type == gWakeEvent) break;
       for (sdl::EventHook hook : gHooks)
         if (hook(e)) break;
       break;
@@ -183,10 +178,7 @@ void AddEventHook(EventHook hook) { gHooks.push_back(hook); }
 
 void TranslateForMainWindow(const SDL_Event& e) { Translate(e); }
 
-void PostRaiseRequest() {
-  gRaiseRequested = true;
-  WakeWaiter();
-}
+void PostRaiseRequest() { gRaiseRequested = true; }
 
 void CloseForLostDisplay() {
   ForgetScreen();
@@ -207,7 +199,10 @@ bool CreateMainWindow(const char* titleUtf8, int logicalWidth, int logicalHeight
     return false;
   };
   if (!sdl::EnsureSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return refuse();
-  gWakeEvent = SDL_RegisterEvents(1);
+  // SDL's sound threads would post these, and so talk to the X server from
+  // their own thread to wake the main one; nothing here reads them.
+  SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+  SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
   gProc = proc;
   // A borderless window as large as the desktop at its origin, full screen
   // where a window manager offers it; the picture is scaled into it.
@@ -273,7 +268,7 @@ void WaitMessage() {
   while (!HasLocal()) {
     // Without SDL's events there is nothing to block on but the clock.
     if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_Delay(10);
-    PumpSdl(1000);
+    PumpSdl(kLongestEventWaitMs);
   }
 }
 
@@ -284,7 +279,7 @@ bool WaitMessageFor(int64_t micros) {
     const int64_t left = deadline - PerfCounter();
     if (left <= 0) return false;
     if (left >= 1000 && SDL_WasInit(SDL_INIT_EVENTS)) {
-      PumpSdl(static_cast<int>(left / 1000));
+      PumpSdl(static_cast<int>(std::min<int64_t>(left / 1000, kLongestEventWaitMs)));
     } else {
       // Less than a millisecond, finer than the event wait can time.
       timespec ts{0, static_cast<long>(left % 1000000) * 1000L};
@@ -295,10 +290,7 @@ bool WaitMessageFor(int64_t micros) {
   return true;
 }
 
-void PostMessage(const Message& m) {
-  PushLocal(m);
-  WakeWaiter();
-}
+void PostMessage(const Message& m) { PushLocal(m); }
 
 void PostQuitMessage(int exitCode) { PostMessage({Msg::Quit, static_cast<uint32_t>(exitCode), 0}); }
 

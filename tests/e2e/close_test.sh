@@ -14,13 +14,18 @@ work=$(mktemp -d)
 pid=""
 . "$(dirname "$0")/../../scripts/virtual-x.sh"
 trap '[ -n "$pid" ] && kill -9 $pid 2>/dev/null; stop_virtual_x; rm -rf "$work"' EXIT
+need_tools xwininfo || exit 1
+# The error box's caption is Japanese.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 start_test_desktop "$work" || exit 1
 
 reports='ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehavior|Segmentation fault'
-failures=0
+# Each run counts once, however many of its checks fail.
+failed_runs=()
 fail() {
   echo "FAILED: $*"
-  failures=$((failures + 1))
+  local run=${1%%:*}
+  [[ " ${failed_runs[*]} " == *" $run "* ]] || failed_runs+=("$run")
 }
 
 # Starts a game in a fresh folder (no score file yet), plays into the first
@@ -98,17 +103,61 @@ for round in $(seq "$rounds"); do
   done
 done
 
-# The display goes away under a playing game.
-run=display-lost
-if start_playing "$run" >/dev/null; then
+# The display goes away: under a playing game; while a second copy keeps
+# asking the first to come to the front (the first hears it on a thread of
+# its own); and while an error box is up, SDL's own box (no fonts for ours),
+# which SDL shows from a forked child. Each case on a server of its own.
+lost_display_case() {
+  local kind=$1 run="display-lost-$1" asker=""
+  mkdir -p "$work/x-$kind"
+  stop_virtual_x
+  start_test_desktop "$work/x-$kind" || { fail "$run: no virtual desktop"; return; }
+  case $kind in
+    playing)
+      start_playing "$run" >/dev/null || { fail "$run: the game did not come up"; return; } ;;
+    raise-requests)
+      start_playing "$run" >/dev/null || { fail "$run: the game did not come up"; return; }
+      (while :; do "$exe" >/dev/null 2>&1; done) &
+      asker=$!
+      sleep 1 ;;
+    error-box)
+      # A program folder with one picture missing, and no fonts at all.
+      local game="$work/$run/game" bin
+      bin=$(dirname "$exe")
+      mkdir -p "$game/IMAGE"
+      # A copy: the program looks for its files beside its own real path.
+      cp "$exe" "$game/"
+      ln -s "$bin/SOUND" "$bin/MIDI" "$game/"
+      for f in "$bin"/IMAGE/*; do ln -s "$f" "$game/IMAGE/"; done
+      rm "$game/IMAGE/TITLEC.BMP"
+      printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/$run/fonts.conf"
+      cd "$work/$run" || return
+      FONTCONFIG_FILE="$work/$run/fonts.conf" "$game/$(basename "$exe")" >"$work/$run/out.log" 2>&1 &
+      pid=$!
+      local box=""
+      for _ in $(seq 300); do
+        box=$(xwininfo -root -tree 2>/dev/null | grep -F '"エラー発生":')
+        [ -n "$box" ] && break
+        sleep 0.1
+      done
+      [ -n "$box" ] || { fail "$run: no error box"; sed -n '1,40p' "$work/$run/out.log"; return; }
+      sleep 0.5 ;;
+  esac
   stop_virtual_x
   wait_for_end
+  [ -n "$asker" ] && kill "$asker" 2>/dev/null
+  xdotool keyup z 2>/dev/null
   check_run "$run" "$code" clean
-  grep -q . "$work/$run/out.log" || fail "$run: nothing said on standard error"
-else
-  fail "$run: the game did not come up"
-fi
+  local said
+  said=$(grep -c "lost the connection to the display" "$work/$run/out.log")
+  [ "$said" = 1 ] || fail "$run: said $said times that the display was lost, not once"
+}
 
-total=$((rounds * 3 + 1))
-echo "$((total - failures)) passed, $failures failed"
-[ $failures -eq 0 ]
+lost_cases=(playing raise-requests error-box)
+for c in "${lost_cases[@]}"; do
+  lost_display_case "$c"
+done
+
+total=$((rounds * 3 + ${#lost_cases[@]}))
+echo "$((total - ${#failed_runs[@]})) passed, ${#failed_runs[@]} failed"
+[ ${#failed_runs[@]} -eq 0 ]

@@ -51,7 +51,8 @@ void MinimiseMainWindow();
 
 // Queue: PeekMessage removes one waiting message, WaitMessage blocks until one
 // arrives. PostMessage may be called from any thread (sound and MIDI threads
-// post their notifications this way).
+// post their notifications this way); a waiting loop may see such a message
+// only a short while later (a tenth of a second at the most).
 bool PeekMessage(Message& out);
 void WaitMessage();
 // Blocks until a message waits or `micros` microseconds have passed, whichever
