@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <numbers>
 
 #include "enemies/bullets/aimed_line_sets.h"
 #include "enemies/bullets/aimed_shot_sets.h"
@@ -18,12 +17,11 @@
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
 #include "player/player_state.h"
+#include "support/angles.h"
 #include "support/bullet_fixture.h"
 #include "support/picture_checks.h"
 
 namespace aimedtest {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // The shared bullet fixture with the random sequence at a known place.
 class AimedSets : public BulletKindTest {

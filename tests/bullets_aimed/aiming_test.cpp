@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "enemies/bullets/aiming.h"
 #include "engine/qz_random.h"
 #include "engine/qz_system.h"
 #include "player/player_state.h"
+#include "support/angles.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 TEST(Aiming, HeadingPointsTowardTheAimPointOnEveryAxisAndQuadrant) {
   struct Case {

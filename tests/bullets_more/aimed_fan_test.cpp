@@ -4,16 +4,14 @@
 // the two looks, the bomb clear, the turned and the strip draws, and the
 // reset.
 #include <cmath>
-#include <numbers>
 
 #include "bullet_test_support.h"
 #include "enemies/bullets/aimed_fan_sets.h"
 #include "engine/qz_rotate.h"
+#include "support/angles.h"
 
 namespace enemytest {
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 struct NamedFanSet {
   const char* name;

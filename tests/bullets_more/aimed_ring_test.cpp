@@ -7,11 +7,10 @@
 
 #include "bullet_test_support.h"
 #include "enemies/bullets/aimed_ring_sets.h"
+#include "support/angles.h"
 
 namespace enemytest {
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 class AimedRing : public BulletKindTest {
  protected:

@@ -3,16 +3,14 @@
 // degrees apart, the record whose tick equals the period, the counter that
 // carries over, the mirrored streams, and the turned draw of every record.
 #include <cmath>
-#include <numbers>
 
 #include "bullet_test_support.h"
 #include "enemies/bullets/spiral_stream_sets.h"
 #include "engine/qz_rotate.h"
+#include "support/angles.h"
 
 namespace enemytest {
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 struct NamedSpiral {
   const SpiralStreamSet* row;

@@ -3,16 +3,14 @@
 // turn and late drift, the whole group freed where it stands once segment 0
 // is out, the ship box, no bomb clear, and the turned draw.
 #include <cmath>
-#include <numbers>
 
 #include "enemies/bullets/family_bullets.h"
 #include "engine/qz_rotate.h"
 #include "single_test_support.h"
+#include "support/angles.h"
 
 namespace singletest {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class CurlingWhip : public WorldTest {};
 

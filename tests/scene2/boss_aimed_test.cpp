@@ -5,15 +5,13 @@
 // between windows, the 7-shot set whose last group never leaves; the
 // rotated draw in whole degrees and the still additive cell.
 #include <cmath>
-#include <numbers>
 
 #include "boss_bullet_support.h"
 #include "engine/qz_rotate.h"
+#include "support/angles.h"
 
 namespace enemytest {
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 using BossLine = BossBulletTest;
 

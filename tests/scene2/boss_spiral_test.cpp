@@ -6,11 +6,10 @@
 #include <numbers>
 
 #include "boss_bullet_support.h"
+#include "support/angles.h"
 
 namespace enemytest {
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 struct NamedSpiral {
   const char* name;

@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "game/resets.h"
 #include "player/player_state.h"
 #include "stages/scene3/sc3_boss.h"
 #include "stages/scene3/sc3_boss_sets.h"
 #include "sc3_fixture.h"
+#include "support/angles.h"
 
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 class Sc3AimedSets : public Sc3SetsTest {
  protected:

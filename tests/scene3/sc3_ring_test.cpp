@@ -16,10 +16,9 @@
 #include "stages/scene3/sc3_boss_sets.h"
 #include "stages/scene8/sc8_boss_sets.h"
 #include "sc3_fixture.h"
+#include "support/angles.h"
 
 namespace {
-
-constexpr float kDeg = std::numbers::pi_v<float> / 180;
 
 class Sc3Rings : public Sc3SetsTest {
  protected:

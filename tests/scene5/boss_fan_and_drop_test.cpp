@@ -2,16 +2,14 @@
 // the widest fan's spread, the fan cycle, the V rows' sideways slide and
 // running cell, and the drifting drop pairs.
 #include <cmath>
-#include <numbers>
 
 #include "scene5_test_support.h"
 #include "stages/scene5/sc5_falling_sets.h"
 #include "stages/scene5/sc5_fans.h"
+#include "support/angles.h"
 
 namespace scene5test {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using BossFanTest = Sc5SetTest;
 

@@ -2,17 +2,15 @@
 // the turns, the whole-line free on record 0, the darts' sideways slide
 // with its timer, and the ship test of every boss's lines.
 #include <cmath>
-#include <numbers>
 
 #include "scene5_test_support.h"
 #include "stages/scene2/sc2_boss_sets.h"
 #include "stages/scene3/sc3_boss_sets.h"
 #include "stages/scene5/sc5_lines.h"
+#include "support/angles.h"
 
 namespace scene5test {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using BossLineTest = Sc5SetTest;
 

@@ -1,15 +1,13 @@
 // The curling whips of the third stage's boss: one whip of seven segments
 // from the boss, its turn and its end, and the mirrored sets.
 #include <cmath>
-#include <numbers>
 
 #include "scene5_test_support.h"
 #include "stages/scene5/sc5_whips.h"
+#include "support/angles.h"
 
 namespace scene5test {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using BossWhipTest = Sc5SetTest;
 

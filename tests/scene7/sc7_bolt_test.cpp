@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/qz_gdi.h"
 #include "engine/qz_random.h"
@@ -13,12 +12,10 @@
 #include "stages/scene7/sc7_attack_schedule.h"
 #include "stages/scene7/sc7_bolts.h"
 #include "stages/scene7/sc7_boss_sets.h"
+#include "support/angles.h"
 #include "support/bullet_fixture.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegree = kPi / 180;
 
 struct BoltCase {
   const char* name;
@@ -68,7 +65,7 @@ TEST_F(Sc7Bolts, SpawnStartsTheWholeLineAtTheMuzzleTurnedFromTheShip) {
         EXPECT_FLOAT_EQ(r.x, muzzleX) << i;
         EXPECT_FLOAT_EQ(r.y, muzzleY) << i;
         EXPECT_FLOAT_EQ(r.speed, 260.0f + 20 * i) << i;
-        EXPECT_NEAR(r.heading, a.heading + b.turnDegrees * kDegree, 1e-5f) << i;
+        EXPECT_NEAR(r.heading, a.heading + b.turnDegrees * kDeg, 1e-5f) << i;
       }
     }
 }

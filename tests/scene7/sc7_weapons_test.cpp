@@ -6,18 +6,17 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <vector>
 
 #include "stages/scene7/sc7_attack_schedule.h"
 #include "stages/scene7/sc7_boss.h"
 #include "stages/scene7/sc7_boss_sets.h"
 #include "stages/scene7/sc7_falling_sets.h"
+#include "support/angles.h"
 #include "support/bullet_fixture.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBossX = 170, kBossY = 0;
 constexpr float kStep = 0.1f;  // seconds of one test frame
 

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/qz_sound.h"
 #include "platform/headless_audio.h"
+#include "support/angles.h"
 #include "support/debris_edge_checks.h"
 #include "support/play_fixture.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kWaveStart[5] = {1, 10, 20, 30, 40};
 
 void ExpectParked(const DebrisFragment& f, int i) {

@@ -2,15 +2,12 @@
 // caption and the prompt where the 800x600 build has them.
 #include <gtest/gtest.h>
 
-#include <numbers>
-
+#include "support/angles.h"
 #include "support/debris_edge_checks.h"
 #include "support/picture_checks.h"
 #include "support/play_fixture.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class Layout640 : public PlayFixture {};
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -28,12 +27,12 @@
 #include "stages/scene5/sc5_lines.h"
 #include "stages/scene8/sc8_boss.h"
 #include "stages/scene8/sc8_boss_sets.h"
+#include "support/angles.h"
 #include "support/game_fixture.h"
 #include "support/picture_checks.h"
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFrame = 1.0f / 60;
 // The owner's top-left corner, in the field, for every set.
 constexpr float kOwnerX = FieldX(180), kOwnerY = 0;

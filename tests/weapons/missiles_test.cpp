@@ -2,17 +2,15 @@
 // flight, retirement, and that only a stream's last missile destroys.
 #include <cmath>
 #include <algorithm>
-#include <numbers>
 #include <vector>
 
 #include "enemies/families/families.h"
 #include "player/homing_missiles.h"
+#include "support/angles.h"
 #include "weapons/missile_edges.h"
 #include "weapons/weapons_fixture.h"
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class Missiles : public WeaponsTest {
  protected:
