@@ -4,7 +4,6 @@
 using namespace drawtest;
 
 namespace {
-constexpr uint16_t kBackground = 0x0841;
 
 // Where a copy was expected to land: destination rectangle and the source
 // pixel (sx, sy) it shows at its top-left.

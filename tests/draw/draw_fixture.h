@@ -39,6 +39,15 @@ inline plat::Surface* Obj(int n) { return SpriteObjectTable[n].surface; }
 // that a misplaced or missing pixel shows.
 inline uint16_t Pattern(int x, int y) { return static_cast<uint16_t>(0x1000 + y * 64 + x + 1); }
 
+// What the copy tests fill the back buffer with first, so that the pixels a
+// copy leaves alone show.
+inline constexpr uint16_t kBackground = 0x0841;
+
+// 0x00RRGGBB as 5:6:5, keeping the top bits of each channel.
+inline uint16_t To565(uint32_t rgb) {
+  return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
+}
+
 // Engine up on the headless display with a fresh table of objects.
 class ScreenTest : public ::testing::Test {
  protected:

@@ -9,7 +9,6 @@ using namespace drawtest;
 
 namespace {
 
-constexpr uint16_t kBackground = 0x0841;
 constexpr int kW = 150, kH = 24;
 
 // Runs of every length class the copy knows: single pixels, short runs, runs

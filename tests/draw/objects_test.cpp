@@ -23,11 +23,6 @@ void WritePicture(const std::filesystem::path& path, int w, int h, F f) {
 
 uint32_t Ramp(int x, int y) { return static_cast<uint32_t>((x * 40) << 16 | (y * 30) << 8 | 0x80); }
 
-// 0x00RRGGBB as 5:6:5, keeping the top bits of each channel.
-uint16_t To565(uint32_t rgb) {
-  return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
-}
-
 }  // namespace
 
 class Objects : public ScreenTest {
