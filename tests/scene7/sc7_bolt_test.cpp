@@ -29,14 +29,14 @@ const BoltCase kBolts[] = {
     {"D", &Sc7BoltDSet, 245, 24},  {"E", &Sc7BoltESet, 205, -36}, {"F", &Sc7BoltFSet, 245, 36},
 };
 
-constexpr float kBossX = 170, kBossY = 40;
+constexpr float kBoltBossX = 170, kBoltBossY = 40;
 
 class Sc7Bolts : public BulletKindTest {
  protected:
   void SetUp() override {
     BulletKindTest::SetUp();
-    Sc7BossState.x = kBossX;
-    Sc7BossState.y = kBossY;
+    Sc7BossState.x = kBoltBossX;
+    Sc7BossState.y = kBoltBossY;
   }
 };
 
@@ -55,7 +55,7 @@ TEST_F(Sc7Bolts, SpawnStartsTheWholeLineAtTheMuzzleTurnedFromTheShip) {
     for (const Aim& a : aims) {
       SCOPED_TRACE(::testing::Message() << b.name << " aimed " << a.where);
       AimedLine_ParkAll(*b.set);
-      const float muzzleX = kBossX + b.muzzleX, muzzleY = kBossY + 150;
+      const float muzzleX = kBoltBossX + b.muzzleX, muzzleY = kBoltBossY + 150;
       PlayerX = muzzleX - 25;
       PlayerY = muzzleY + a.dy - 25;
       AimedLine_Fire(*b.set);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kBossX = 170, kBossY = 0;
+constexpr float kWeaponsBossX = 170, kWeaponsBossY = 0;
 constexpr float kStep = 0.1f;  // seconds of one test frame
 
 struct Window {
@@ -28,8 +28,8 @@ class Sc7Weapons : public BulletKindTest {
  protected:
   void SetUp() override {
     BulletKindTest::SetUp();
-    Sc7BossState.x = kBossX;
-    Sc7BossState.y = kBossY;
+    Sc7BossState.x = kWeaponsBossX;
+    Sc7BossState.y = kWeaponsBossY;
   }
 };
 
@@ -117,8 +117,8 @@ TEST_F(Sc7Weapons, VRowsStartBelowTheBossAndOpenAtTheirSpeeds) {
     for (int k = 0; k < 5; ++k) {
       const ShotRecord& r = c.set->records[k];
       EXPECT_EQ(r.active, 1) << k;
-      EXPECT_FLOAT_EQ(r.x, kBossX + c.columnX[k]) << k;
-      EXPECT_FLOAT_EQ(r.y, kBossY + c.top + depth[k]) << k;
+      EXPECT_FLOAT_EQ(r.x, kWeaponsBossX + c.columnX[k]) << k;
+      EXPECT_FLOAT_EQ(r.y, kWeaponsBossY + c.top + depth[k]) << k;
     }
     EXPECT_EQ(c.set->records[5].active, 0) << "volley 1 waits";
 
@@ -128,8 +128,8 @@ TEST_F(Sc7Weapons, VRowsStartBelowTheBossAndOpenAtTheirSpeeds) {
     FrameDelta = 0;
     for (int k = 0; k < 5; ++k) {
       const ShotRecord& r = c.set->records[k];
-      EXPECT_NEAR(r.x, kBossX + c.columnX[k] + c.columnSpeed[k] * kStep, 1e-3f) << k;
-      EXPECT_NEAR(r.y, kBossY + c.top + depth[k] + c.fall * kStep, 1e-3f) << k;
+      EXPECT_NEAR(r.x, kWeaponsBossX + c.columnX[k] + c.columnSpeed[k] * kStep, 1e-3f) << k;
+      EXPECT_NEAR(r.y, kWeaponsBossY + c.top + depth[k] + c.fall * kStep, 1e-3f) << k;
     }
 
     const ShotRecord& r = c.set->records[2];
@@ -167,8 +167,8 @@ TEST_F(Sc7Weapons, TwinDropsStartEitherSideOfTheCentreLineAndFallStraight) {
     for (int i : {0, 1}) {
       const ShotRecord& r = c.set->records[i];
       EXPECT_EQ(r.active, 1) << i;
-      EXPECT_FLOAT_EQ(r.x, kBossX + (i == 0 ? c.left : c.right)) << i;
-      EXPECT_NEAR(r.y, kBossY + c.y + 200 * kStep, 1e-3f) << i;
+      EXPECT_FLOAT_EQ(r.x, kWeaponsBossX + (i == 0 ? c.left : c.right)) << i;
+      EXPECT_NEAR(r.y, kWeaponsBossY + c.y + 200 * kStep, 1e-3f) << i;
     }
     EXPECT_EQ(c.set->records[2].active, 0) << "pair 1 waits for tick 20";
 
@@ -185,7 +185,7 @@ TEST_F(Sc7Weapons, TwinDropsStartEitherSideOfTheCentreLineAndFallStraight) {
 // plus 20); ring 1 waits for tick 60.
 TEST_F(Sc7Weapons, TheRingOfThirtyLeavesEvenlySpreadWithItsFirstShotOnTheShip) {
   AimedRing_Park(Sc7Val20241DSet);
-  const float originX = kBossX + 220, originY = kBossY + 190;
+  const float originX = kWeaponsBossX + 220, originY = kWeaponsBossY + 190;
   PlayerX = originX - 20;  // straight below the origin
   PlayerY = originY + 200 - 20;
   for (int f = 1; f < 30; ++f) Sc7Val20241D_Spawn();
@@ -238,8 +238,8 @@ TEST_F(Sc7Weapons, SplitDropsSpawnedFromTheirMuzzlesOpenIntoLanes) {
     for (int i = 0; i < c.set->count; ++i) {
       const ShotRecord& r = c.set->records[i];
       EXPECT_EQ(r.active, 1) << i;
-      EXPECT_NEAR(r.x, kBossX + c.muzzleX + c.laneSpeeds[i] * kStep, 1e-3f) << i;
-      EXPECT_NEAR(r.y, kBossY + c.muzzleY + c.fall * kStep, 1e-3f) << i;
+      EXPECT_NEAR(r.x, kWeaponsBossX + c.muzzleX + c.laneSpeeds[i] * kStep, 1e-3f) << i;
+      EXPECT_NEAR(r.y, kWeaponsBossY + c.muzzleY + c.fall * kStep, 1e-3f) << i;
     }
   }
 }
