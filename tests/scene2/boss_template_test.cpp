@@ -6,6 +6,7 @@
 #include "engine/qz_random.h"
 #include "game/screen_layout.h"
 #include "game/sprite_assets.h"
+#include "listed_sc2_boss.h"
 #include "platform/display.h"
 #include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
@@ -13,16 +14,14 @@
 
 namespace {
 
-// The scene-2 boss, its records and its operations, through the boss list.
-const BossDef& Sc2Boss = *Boss_OfScene(2);
-BossState& Sc2BossState = *Sc2Boss.state;
-BossIntro& Sc2BossIntro = *Sc2Boss.intro;
-const std::span<BossBlast> Sc2BossLargeBlasts(Sc2Boss.largeBlasts, BossLargeBlastCount);
-const std::span<BossBlast> Sc2BossSmallBlasts(Sc2Boss.smallBlasts, BossSmallBlastCount);
-void Sc2Boss_SetHit() { Boss_SetHit(Sc2Boss); }
-void Sc2Boss_Move() { Boss_Move(Sc2Boss); }
-void Sc2Boss_Draw() { Boss_Draw(Sc2Boss); }
-void Sc2Boss_Defeat() { Boss_Defeat(Sc2Boss); }
+// The scene-2 boss's records and operations, also through the boss list.
+BossIntro& ListedSc2BossIntro = *ListedSc2Boss.intro;
+const std::span<BossBlast> ListedSc2BossLargeBlasts(ListedSc2Boss.largeBlasts, BossLargeBlastCount);
+const std::span<BossBlast> ListedSc2BossSmallBlasts(ListedSc2Boss.smallBlasts, BossSmallBlastCount);
+void ListedSc2Boss_SetHit() { Boss_SetHit(ListedSc2Boss); }
+void ListedSc2Boss_Move() { Boss_Move(ListedSc2Boss); }
+void ListedSc2Boss_Draw() { Boss_Draw(ListedSc2Boss); }
+void ListedSc2Boss_Defeat() { Boss_Defeat(ListedSc2Boss); }
 
 // Counts the non-black pixels of the back buffer inside a rectangle.
 int LitPixels(int left, int top, int right, int bottom) { return ::LitPixels(BackBuffer, left, top, right, bottom); }
@@ -34,25 +33,25 @@ class Sc2BossTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Start();
-    Boss_ResetState(Sc2Boss);
-    Boss_ClearLocks(Sc2Boss);
+    Boss_ResetState(ListedSc2Boss);
+    Boss_ClearLocks(ListedSc2Boss);
     FrameDelta = 1.0f / 60;
   }
 };
 
 TEST_F(Sc2BossTest, ResetParksTheBossWithFullHitPoints) {
-  Sc2BossState.hitFlag = 1;
-  Sc2BossState.emitterCounters[11] = 5;
-  Sc2BossLargeBlasts[7].animFrame = 2;
-  Boss_ResetState(Sc2Boss);
-  EXPECT_EQ(Sc2BossState.x, -500);
-  EXPECT_EQ(Sc2BossState.y, 2550);
-  EXPECT_EQ(Sc2BossState.hp, 1020);
-  EXPECT_EQ(Sc2BossState.hitFlag, 0);
-  EXPECT_EQ(Sc2BossState.emitterCounters[11], 0);
-  for (const BossBlast& b : Sc2BossLargeBlasts) EXPECT_EQ(b.animFrame, 0);
-  EXPECT_EQ(Sc2BossIntro.y, 2550);
-  for (const LockOnTarget& t : std::span(Sc2Boss.locks.right, Sc2Boss.locks.count)) {
+  ListedSc2BossState.hitFlag = 1;
+  ListedSc2BossState.emitterCounters[11] = 5;
+  ListedSc2BossLargeBlasts[7].animFrame = 2;
+  Boss_ResetState(ListedSc2Boss);
+  EXPECT_EQ(ListedSc2BossState.x, -500);
+  EXPECT_EQ(ListedSc2BossState.y, 2550);
+  EXPECT_EQ(ListedSc2BossState.hp, 1020);
+  EXPECT_EQ(ListedSc2BossState.hitFlag, 0);
+  EXPECT_EQ(ListedSc2BossState.emitterCounters[11], 0);
+  for (const BossBlast& b : ListedSc2BossLargeBlasts) EXPECT_EQ(b.animFrame, 0);
+  EXPECT_EQ(ListedSc2BossIntro.y, 2550);
+  for (const LockOnTarget& t : std::span(ListedSc2Boss.locks.right, ListedSc2Boss.locks.count)) {
     EXPECT_EQ(t.x, -500);
     EXPECT_EQ(t.y, 500);
     EXPECT_EQ(t.locked, 0);
@@ -73,28 +72,28 @@ TEST_F(Sc2BossTest, PathWindowsOnTheirBorders) {
       {90.2f - 10.0f / 60, 50, 60, 50, 60, 90.2f},
   };
   for (const Case& c : cases) {
-    Sc2BossState.pathTimer = c.timerBefore;
-    Sc2BossState.x = c.xBefore;
-    Sc2BossState.y = c.yBefore;
-    Sc2Boss_Move();
-    EXPECT_NEAR(Sc2BossState.x, c.expectX, 1e-3) << c.timerBefore;
-    EXPECT_NEAR(Sc2BossState.y, c.expectY, 1e-3) << c.timerBefore;
-    EXPECT_NEAR(Sc2BossState.pathTimer, c.expectTimer, 1e-3) << c.timerBefore;
+    ListedSc2BossState.pathTimer = c.timerBefore;
+    ListedSc2BossState.x = c.xBefore;
+    ListedSc2BossState.y = c.yBefore;
+    ListedSc2Boss_Move();
+    EXPECT_NEAR(ListedSc2BossState.x, c.expectX, 1e-3) << c.timerBefore;
+    EXPECT_NEAR(ListedSc2BossState.y, c.expectY, 1e-3) << c.timerBefore;
+    EXPECT_NEAR(ListedSc2BossState.pathTimer, c.expectTimer, 1e-3) << c.timerBefore;
   }
 }
 
 TEST_F(Sc2BossTest, IntroRisesAndIsParkedAboveTheScreen) {
-  Sc2BossState.pathTimer = 0;
-  Sc2Boss_Move();
-  EXPECT_EQ(Sc2BossIntro.y, BottomY(600));
-  EXPECT_EQ(Sc2BossIntro.speed, 400);
-  Sc2BossState.pathTimer = 22;
-  Sc2BossIntro.y = -470;
+  ListedSc2BossState.pathTimer = 0;
+  ListedSc2Boss_Move();
+  EXPECT_EQ(ListedSc2BossIntro.y, BottomY(600));
+  EXPECT_EQ(ListedSc2BossIntro.speed, 400);
+  ListedSc2BossState.pathTimer = 22;
+  ListedSc2BossIntro.y = -470;
   FrameDelta = 0.05f;  // rises 20 pixels
-  Sc2Boss_Move();
-  EXPECT_EQ(Sc2BossIntro.x, -500);
-  EXPECT_EQ(Sc2BossIntro.y, 2550);
-  EXPECT_EQ(Sc2BossIntro.speed, 0);
+  ListedSc2Boss_Move();
+  EXPECT_EQ(ListedSc2BossIntro.x, -500);
+  EXPECT_EQ(ListedSc2BossIntro.y, 2550);
+  EXPECT_EQ(ListedSc2BossIntro.speed, 0);
 }
 
 TEST_F(Sc2BossTest, SmokePuffsFollowTheHitPoints) {
@@ -105,13 +104,13 @@ TEST_F(Sc2BossTest, SmokePuffsFollowTheHitPoints) {
     int puffs;
   } cases[] = {{91, 0}, {90, 2}, {71, 2}, {70, 4}, {1, 4}, {0, 0}};
   for (const Case& c : cases) {
-    Boss_ResetState(Sc2Boss);
-    Sc2BossState.x = FieldX(180);
-    Sc2BossState.y = 0;
-    Sc2BossState.hp = c.hp;
-    Sc2BossState.defeatTimer = -1e6f;  // keep a defeat from ending the stage
+    Boss_ResetState(ListedSc2Boss);
+    ListedSc2BossState.x = FieldX(180);
+    ListedSc2BossState.y = 0;
+    ListedSc2BossState.hp = c.hp;
+    ListedSc2BossState.defeatTimer = -1e6f;  // keep a defeat from ending the stage
     qzDraw::Clear();
-    Sc2Boss_Draw();
+    ListedSc2Boss_Draw();
     const int X = FieldX(180);
     const int upper = LitPixels(X + 140, 50, X + 300, 130);
     const int lower = LitPixels(X + 60, 100, X + 140, 180) + LitPixels(X + 300, 100, X + 380, 180);
@@ -120,34 +119,34 @@ TEST_F(Sc2BossTest, SmokePuffsFollowTheHitPoints) {
 }
 
 TEST_F(Sc2BossTest, DrawTakesTheHitFlagAndStepsTheSmoke) {
-  Sc2BossState.hitFlag = 1;
-  Sc2BossState.smokeFrame = 9;
-  Sc2BossState.smokeCycle = 4;
-  Sc2Boss_Draw();
-  EXPECT_EQ(Sc2BossState.hitFlag, 0);
-  EXPECT_EQ(Sc2BossState.hitSeen, 1);
-  EXPECT_EQ(Sc2BossState.smokeFrame, 0);
-  EXPECT_EQ(Sc2BossState.smokeCycle, 0);
-  Sc2Boss_SetHit();
-  Sc2Boss_SetHit();
-  EXPECT_EQ(Sc2BossState.hitFlag, 1);
+  ListedSc2BossState.hitFlag = 1;
+  ListedSc2BossState.smokeFrame = 9;
+  ListedSc2BossState.smokeCycle = 4;
+  ListedSc2Boss_Draw();
+  EXPECT_EQ(ListedSc2BossState.hitFlag, 0);
+  EXPECT_EQ(ListedSc2BossState.hitSeen, 1);
+  EXPECT_EQ(ListedSc2BossState.smokeFrame, 0);
+  EXPECT_EQ(ListedSc2BossState.smokeCycle, 0);
+  ListedSc2Boss_SetHit();
+  ListedSc2Boss_SetHit();
+  EXPECT_EQ(ListedSc2BossState.hitFlag, 1);
 }
 
 TEST_F(Sc2BossTest, BlastsMoveToRandomPlacesOverTheBoss) {
-  Sc2BossState.hp = 0;
-  Sc2BossState.x = 200;
-  Sc2BossState.y = 10;
+  ListedSc2BossState.hp = 0;
+  ListedSc2BossState.x = 200;
+  ListedSc2BossState.y = 10;
   qzRandom::Seed(77);
-  Sc2Boss_Defeat();
+  ListedSc2Boss_Defeat();
   qzRandom::Seed(77);
-  for (const BossBlast& b : Sc2BossLargeBlasts) {
+  for (const BossBlast& b : ListedSc2BossLargeBlasts) {
     float x = 200 + static_cast<float>(qzRandom::Next() % 440 - 100);
     float y = 10 + static_cast<float>(qzRandom::Next() % 360);
     EXPECT_EQ(b.x, x);
     EXPECT_EQ(b.y, y);
     EXPECT_EQ(b.animFrame, 1);
   }
-  for (const BossBlast& b : Sc2BossSmallBlasts) {
+  for (const BossBlast& b : ListedSc2BossSmallBlasts) {
     float x = 200 + static_cast<float>(qzRandom::Next() % 440 - 40);
     float y = 10 + static_cast<float>(qzRandom::Next() % 360);
     EXPECT_EQ(b.x, x);
@@ -158,7 +157,7 @@ TEST_F(Sc2BossTest, BlastsMoveToRandomPlacesOverTheBoss) {
 TEST_F(Sc2BossTest, DefeatStopsTheMusicBetween50And60AndEndsAbove70) {
   qzSound::PlayMidi("MIDI/ZVMG1.MID", 1);
   SceneNumber = PreviousScene = 2;
-  Sc2BossState.hp = -5;
+  ListedSc2BossState.hp = -5;
   FrameDelta = 0;  // the timer stays where the test puts it
   struct Case {
     float timer;
@@ -167,8 +166,8 @@ TEST_F(Sc2BossTest, DefeatStopsTheMusicBetween50And60AndEndsAbove70) {
   } cases[] = {{50, false, false}, {50.5f, true, false}, {60, false, false}, {70, false, false}, {70.01f, false, true}};
   for (const Case& c : cases) {
     if (!MidiOpen) qzSound::PlayMidi("MIDI/ZVMG1.MID", 1);
-    Sc2BossState.defeatTimer = c.timer;
-    Sc2Boss_Defeat();
+    ListedSc2BossState.defeatTimer = c.timer;
+    ListedSc2Boss_Defeat();
     EXPECT_EQ(MidiOpen == 0, c.stopsMusic) << c.timer;
     EXPECT_EQ(SceneNumber == 3, c.ends) << c.timer;
   }
@@ -181,11 +180,11 @@ TEST_F(Sc2BossTest, DefeatStopsTheMusicBetween50And60AndEndsAbove70) {
 
 TEST_F(Sc2BossTest, LockMarksStayWhereTheyWereLocked) {
   SpriteAssets::BOSS11 = qzDraw::CreateObject(440, 360, 1);
-  Sc2BossState.x = 400;
-  Sc2BossState.y = 100;
-  Sc2Boss.locks.left[1] = LockOnTarget{300, 200, 1, 0};
+  ListedSc2BossState.x = 400;
+  ListedSc2BossState.y = 100;
+  ListedSc2Boss.locks.left[1] = LockOnTarget{300, 200, 1, 0};
   qzDraw::Clear();
-  Sc2Boss_Draw();
+  ListedSc2Boss_Draw();
   EXPECT_GT(LitPixels(300, 200, 360, 260), 0);
   EXPECT_EQ(LitPixels(FieldX(180), 400, ScreenLayout.fieldRight, BottomY(600)), 0);
 }

@@ -9,14 +9,12 @@
 #include "game/resets.h"
 #include "game/screen_layout.h"
 #include "game/stage_clock.h"
+#include "listed_sc2_boss.h"
 #include "player/player_state.h"
 #include "stages/common/boss_list.h"
 #include "support/game_fixture.h"
 
 namespace {
-
-const BossDef& Sc2Boss = *Boss_OfScene(2);
-BossState& Sc2BossState = *Sc2Boss.state;
 
 std::string RunScript(const std::string& text) {
   plat::headless::ResetAll();
@@ -63,16 +61,16 @@ TEST_F(Stage1Frame, BossWindowAndTimeOutBounds) {
     bool bossMoves;
   } cases[] = {{1100.0f, true}, {1099.0f, false}, {10099.99f, false}};
   for (const Case& c : cases) {
-    Boss_ResetState(Sc2Boss);
+    Boss_ResetState(ListedSc2Boss);
     StageClock = c.clock;
     RunFrames(1);
-    EXPECT_EQ(Sc2BossState.pathTimer > 0, c.bossMoves) << c.clock;
+    EXPECT_EQ(ListedSc2BossState.pathTimer > 0, c.bossMoves) << c.clock;
   }
-  Boss_ResetState(Sc2Boss);
+  Boss_ResetState(ListedSc2Boss);
   StageClock = 9999.9f;
   RunFrames(1);
-  EXPECT_EQ(Sc2BossState.hp, 0) << "the time-out takes the boss's hit points";
-  EXPECT_GT(Sc2BossState.defeatTimer, 0);
+  EXPECT_EQ(ListedSc2BossState.hp, 0) << "the time-out takes the boss's hit points";
+  EXPECT_GT(ListedSc2BossState.defeatTimer, 0);
 }
 
 TEST_F(Stage1Frame, AttackCounterRunsOnlyBetweenTheThresholds) {
@@ -83,13 +81,13 @@ TEST_F(Stage1Frame, AttackCounterRunsOnlyBetweenTheThresholds) {
     int counterAfter;
   } cases[] = {{1010, 5, 5}, {1009, 5, 6}, {1, 4299, 0}, {0, 7, 7}};
   for (const Case& c : cases) {
-    Boss_ResetState(Sc2Boss);
-    Sc2BossState.hp = c.hp;
-    Sc2BossState.attackCounter = c.counterBefore;
-    Sc2BossState.defeatTimer = -1e6f;
+    Boss_ResetState(ListedSc2Boss);
+    ListedSc2BossState.hp = c.hp;
+    ListedSc2BossState.attackCounter = c.counterBefore;
+    ListedSc2BossState.defeatTimer = -1e6f;
     StageClock = 2000;
     RunFrames(1);
-    EXPECT_EQ(Sc2BossState.attackCounter, c.counterAfter) << "hp " << c.hp;
+    EXPECT_EQ(ListedSc2BossState.attackCounter, c.counterAfter) << "hp " << c.hp;
   }
 }
 
@@ -143,8 +141,8 @@ TEST_F(Stage1Frame, TheBossAttacksHitAShipStandingUnderIt) {
     Difficulty = c.difficulty;
     NoDeath = 0;
     StageClock = 1400;  // after the time line's last window
-    Sc2BossState.pathTimer = 140;
-    Sc2BossState.hp = c.hp;
+    ListedSc2BossState.pathTimer = 140;
+    ListedSc2BossState.hp = c.hp;
     PlayerX = static_cast<float>(FieldX(370));
     PlayerY = static_cast<float>(BottomY(520));
     bool hit = false;
