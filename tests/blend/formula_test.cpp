@@ -215,6 +215,8 @@ TEST_P(Formulas, KnownResults) {
   }
 }
 
+#undef CALL
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Formulas, ::testing::Values(Layout::R5G6B5, Layout::R5G5B5), LayoutName);
 
 }  // namespace

@@ -37,6 +37,8 @@ const NamedBlend kAllBlends[] = {
     {"ripple", CALL(BlitRipple(x, y, 4, 3, 1, 1.0f, 0.0f, o, l, t, r, b))},
 };
 
+#undef CALL
+
 class Frames : public BlendTest {
  protected:
   void SetUp() override {

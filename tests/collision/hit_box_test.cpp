@@ -69,6 +69,8 @@ const RowCase kRows[] = {
     {{BOSS(9)}, 10, 200, {50, 370, 0, 100}, {50, 370, 0, 50}, {50, 410, 0, 50}},
 };
 
+#undef BOSS
+
 struct Outcome {
   bool hit;
   int score;
@@ -163,5 +165,7 @@ TEST_F(HitBoxTest, NegativeCornersTruncateTowardZero) {
   EXPECT_FALSE(Probe(szak10, Gun::Sub, -10.5f, -20.5f, 41, 0).hit);
   EXPECT_FALSE(Probe(szak10, Gun::Sub, -10.5f, -20.5f, -51, 0).hit);
 }
+
+#undef ENEMY
 
 }  // namespace

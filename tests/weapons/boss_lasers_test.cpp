@@ -52,6 +52,8 @@ const BossRef kBosses[] = {
      {-40, 40}, {0, 0}, {300, 300}, 150},
 };
 
+#undef SIDES
+
 // The boss of a row, its lock tables and its laser groups, side 0 left.
 BossState* State(const BossRef& b) { return Boss_OfScene(b.scene)->state; }
 LockOnTarget* Marks(const BossRef& b, int side) {

@@ -38,6 +38,9 @@ const GroupRef kGroups[] = {
     MARKS(Szak13L, 20, 0, 60, 60),                  MARKS(Szak13R, 20, 0, 60, 60),
 };
 
+#undef GROUP
+#undef MARKS
+
 class FamilyLasers : public WeaponsTest {
  protected:
   void SetUp() override {

@@ -66,6 +66,11 @@ const std::vector<SlotTaker>& SlotTakers() {
   return takers;
 }
 
+#undef ZV_GROUP_SETTER
+#undef ZV_MARK_SETTER
+#undef ZV_BOSS_SETTERS
+#undef ZV_MISSILE_STARTS
+
 using LockSetters = WeaponsTest;
 
 TEST_F(LockSetters, EachSpareSetterLocksOnlyItsOwnEntry) {

@@ -37,6 +37,8 @@ std::vector<LaserTable> AllLasers() {
   return all;
 }
 
+#undef FAMILY_LASERS
+
 std::vector<MarkTable> AllBossMarks() {
   std::vector<MarkTable> all;
   for (const BossDef* boss : BossList)
