@@ -2,10 +2,10 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report stops the run) and runs them, each
 # on its corpus seeded from the stand-in assets and the test fixtures.
-#   fuzz/run-fuzz.sh [-t SECONDS] [-j PARALLEL] [TARGET...]
+#   fuzz/run-fuzz.sh [-t SECONDS] [-j PARALLEL] [-b] [TARGET...]
 # Targets: bmp picture wav midi synth mci soundpack stream imagepack hiscore
 # replay intfile datafolder (all when none is named); 600 seconds each unless -t says otherwise; -j runs that many at
-# once (default 1). Everything lands under $FUZZ_OUT (default build-fuzz/fuzz):
+# once (default 1); -b only builds them. Everything lands under $FUZZ_OUT (default build-fuzz/fuzz):
 #   corpus/TARGET   inputs found so far (kept between runs)
 #   crashes/TARGET  the input of each crash, leak or timeout, as crash-*, leak-*, timeout-*
 #   logs/TARGET.log the fuzzer's output
@@ -14,10 +14,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=600
 parallel=1
-while getopts "t:j:" opt; do
+build_only=0
+while getopts "t:j:b" opt; do
   case $opt in
     t) seconds=$OPTARG ;;
     j) parallel=$OPTARG ;;
+    b) build_only=1 ;;
     *) exit 2 ;;
   esac
 done
@@ -39,6 +41,7 @@ declare -A max_len=([bmp]=65536 [picture]=65536 [wav]=16384 [midi]=16384 [synth]
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZV_FUZZ=ON -DZV_TESTS=OFF >/dev/null
 cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
+[ $build_only -eq 1 ] && exit 0
 if [ ! -d "$assets/SOUND" ]; then
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$root/build" --target zv_assets
