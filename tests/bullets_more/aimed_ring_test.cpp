@@ -3,7 +3,6 @@
 // growing over the whole set, the gap left by a record still flying, and
 // the flight, bomb clear and strip draw it shares with the fans.
 #include <cmath>
-#include <numbers>
 
 #include "bullet_test_support.h"
 #include "enemies/bullets/aimed_ring_sets.h"
@@ -40,7 +39,7 @@ TEST_F(AimedRing, RingsLeaveAtTheirTicksWithOneShotOnTheAim) {
       launchedAt[i] = call;
       EXPECT_TRUE(r.x == 342 && r.y == 112 && r.x0 == 342 && r.y0 == 112 && r.speed == 150) << i;
       int j = i % 12, ring = i / 12;
-      EXPECT_NEAR(r.heading, (90 + 30 * j) * kDeg + ring * 2 * std::numbers::pi_v<float>, 1e-4) << i;
+      EXPECT_NEAR(r.heading, (90 + 30 * j) * kDeg + ring * 2 * kPi, 1e-4) << i;
       BulletRules_Free(r);
     }
   }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "stages/scene4/sc4_boss_sets.h"
@@ -20,10 +19,11 @@
 #include "stages/scene7/sc7_bolts.h"
 #include "stages/scene7/sc7_falling_sets.h"
 #include "stages/scene9/sc9_boss_sets.h"
+#include "support/angles.h"
 
 namespace resets {
 
-inline constexpr float kSetRestHeading = -3 * std::numbers::pi_v<float> / 180;
+inline constexpr float kSetRestHeading = -3 * kPi / 180;
 
 struct BossSetRef {
   const char* name;
@@ -132,8 +132,8 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
 #define ZV_SC5_FAN(set, count) {#set, nullptr, set, count, 7},
 #include "stages/scene5/sc5_fan_list.h"
 #undef ZV_SC5_FAN
-      {"Sc5Val20241C", nullptr, Sc5Val20241C, 15, 7, -3 * std::numbers::pi_v<float> / 580},
-      {"Sc5Val20241D", nullptr, Sc5Val20241D, 15, 7, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc5Val20241C", nullptr, Sc5Val20241C, 15, 7, -3 * kPi / 580},
+      {"Sc5Val20241D", nullptr, Sc5Val20241D, 15, 7, -3 * kPi / 580},
 #define ZV_SC5_LINE(set, n, ox, oy, turn, speeds, slide) {#set, nullptr, set, n, 10},
 #include "stages/scene5/sc5_line_list.h"
 #undef ZV_SC5_LINE
@@ -163,8 +163,8 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc6Valarm51B", nullptr, nullptr, 1, 10, kSetRestHeading, &Sc6Valarm51B},
       {"Sc6Val20241A", nullptr, Sc6Val20241A, 35, 7},
       {"Sc6Val20241B", nullptr, Sc6Val20241B, 35, 7},
-      {"Sc6Val20241C", nullptr, Sc6Val20241C, 25, 7, -3 * std::numbers::pi_v<float> / 580},
-      {"Sc6Val20241D", nullptr, Sc6Val20241D, 25, 7, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc6Val20241C", nullptr, Sc6Val20241C, 25, 7, -3 * kPi / 580},
+      {"Sc6Val20241D", nullptr, Sc6Val20241D, 25, 7, -3 * kPi / 580},
       {"Sc6Val402A", Sc6Val402A, nullptr, 50, 10},
       {"Sc6Val402B", Sc6Val402B, nullptr, 50, 10},
       {"Sc6Val402C", Sc6Val402C, nullptr, 50, 10},
@@ -197,7 +197,7 @@ inline const std::vector<BossSetRef>& BossSetsInResetOrder() {
       {"Sc7Val401D", Sc7Val401D, nullptr, 50, 10},
       {"Sc7Val20241B", Sc7Val20241B, nullptr, 50, 10},
       {"Sc7Val20241C", Sc7Val20241C, nullptr, 50, 10},
-      {"Sc7Val20241D", nullptr, Sc7Val20241D, 300, 10, -3 * std::numbers::pi_v<float> / 580},
+      {"Sc7Val20241D", nullptr, Sc7Val20241D, 300, 10, -3 * kPi / 580},
       {"Sc7Val1A", Sc7Val1A, nullptr, 2, 10},
       {"Sc7Val1B", Sc7Val1B, nullptr, 2, 10},
       {"Sc7Val1C", Sc7Val1C, nullptr, 2, 10},

@@ -3,7 +3,6 @@
 // tick 360 never launched, the triple rings at their three speeds, the
 // mirrored senses, and the additive 24-cell draw of every record.
 #include <cmath>
-#include <numbers>
 
 #include "boss_bullet_support.h"
 #include "support/angles.h"
@@ -83,7 +82,7 @@ TEST_F(BossSpiral, OneShotOrTripleEveryTenCallsAndNeverTheThreeHundredSixtieth) 
       EXPECT_EQ(r.x, Sc2BossState.x + set.offsetX);
       EXPECT_EQ(r.y, Sc2BossState.y + 130);
       EXPECT_EQ(r.speed, 110 + 10 * (i / 36));
-      EXPECT_NEAR(std::remainder(r.heading - set.turn * 10 * k * kDeg, 2 * std::numbers::pi_v<float>), 0, 1e-4f);
+      EXPECT_NEAR(std::remainder(r.heading - set.turn * 10 * k * kDeg, 2 * kPi), 0, 1e-4f);
     }
     BulletRules_Free(set.records[0]);
     s.spawn();

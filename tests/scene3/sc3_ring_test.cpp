@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "game/resets.h"
 #include "game/scenes.h"
@@ -48,7 +47,7 @@ TEST_F(Sc3Rings, RingsLeaveInPairsAtTheirTicks) {
       EXPECT_EQ(b.active, 1) << "the right ring leaves with the left one, record " << i;
       EXPECT_TRUE(a.x == 340 && a.y == 130 && a.x0 == 340 && a.speed == 140) << i;
       EXPECT_TRUE(b.x == 540 && b.y == 130 && b.speed == 140) << i;
-      const float turns = std::remainder(a.heading - (90 + 30 * (i % 12)) * kDeg, 2 * std::numbers::pi_v<float>);
+      const float turns = std::remainder(a.heading - (90 + 30 * (i % 12)) * kDeg, 2 * kPi);
       EXPECT_NEAR(turns, 0, 1e-4) << i;
       a.active = b.active = 0;
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "stages/scene5/sc5_fans.h"
 #include "stages/scene5/sc5_lines.h"
 #include "stages/scene5/sc5_whips.h"
+#include "support/angles.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -225,7 +225,7 @@ TEST_F(Stage3Frame, TheResetParksEverySetByItsKindsRule) {
   Sc5Val3018aB[6].active = 1;
   Game_ResetStageContent();
   // One table holds every set's start heading: -3 degrees for the lines.
-  constexpr float kLineRest = -3 * std::numbers::pi_v<float> / 180;
+  constexpr float kLineRest = -3 * kPi / 180;
   for (const NamedLine& line : AllLines())
     for (int i = 0; i < line.set->perLine; ++i) {
       const AimedShotRecord& r = line.set->records[i];

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "game/resets.h"
@@ -12,6 +11,7 @@
 #include "stages/scene8/sc8_boss.h"
 #include "stages/scene8/sc8_boss_sets.h"
 #include "sc8_sets_fixture.h"
+#include "support/angles.h"
 
 class Sc8RingsAndArms : public Sc8SetsTest {
  protected:
@@ -87,8 +87,8 @@ TEST_F(Sc8RingsAndArms, RingMembersSpreadEvenlyFromTheAim) {
     for (int n = 0; n < c.tick; ++n) c.spawn();
     for (int m = 0; m < c.ringSize; ++m) {
       ASSERT_EQ(c.records[m].active, 1) << c.set << " member " << m;
-      const float expected = std::numbers::pi_v<float> / 2 + m * 2 * std::numbers::pi_v<float> / c.ringSize;
-      EXPECT_NEAR(std::remainder(c.records[m].heading - expected, 2 * std::numbers::pi_v<float>), 0, 1e-4)
+      const float expected = kPi / 2 + m * 2 * kPi / c.ringSize;
+      EXPECT_NEAR(std::remainder(c.records[m].heading - expected, 2 * kPi), 0, 1e-4)
           << c.set << " member " << m;
     }
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <set>
 
 #include "game/resets.h"
@@ -11,6 +10,7 @@
 #include "stages/scene8/sc8_boss.h"
 #include "stages/scene8/sc8_boss_sets.h"
 #include "sc8_sets_fixture.h"
+#include "support/angles.h"
 
 using Sc8Spirals = Sc8SetsTest;
 
@@ -41,7 +41,7 @@ TEST_F(Sc8Spirals, SchedulesNeverLaunchTheRingStartsNorTheLastRecord) {
 // the 20th call, one more every 10 calls. Triple spirals: record k on call
 // k + 1, each ring's headings starting again.
 TEST_F(Sc8Spirals, LaunchTicksAndHeadings) {
-  constexpr float step = 2 * std::numbers::pi_v<float> / 36;
+  constexpr float step = 2 * kPi / 36;
   struct Case {
     const char* set;
     void (*spawn)();
@@ -80,8 +80,8 @@ TEST_F(Sc8Spirals, ShotsFlyAgainstTheirHeading) {
       {"Val20wA", Sc8Val20wA_Spawn, Sc8Val20wA_Move, Sc8Val20wA, +1},
       {"Val21wA", Sc8Val21wA_Spawn, Sc8Val21wA_Move, Sc8Val21wA, -1},
   };
-  const float c10 = std::cos(std::numbers::pi_v<float> / 18) * 110;
-  const float s10 = std::sin(std::numbers::pi_v<float> / 18) * 110;
+  const float c10 = std::cos(kPi / 18) * 110;
+  const float s10 = std::sin(kPi / 18) * 110;
   for (const Case& c : cases) {
     ResetWithBossAt100();
     PlayerAlive = 0;

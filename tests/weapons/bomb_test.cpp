@@ -1,11 +1,11 @@
 // The bomb: its ring schedule, its end and the empty-stock stop, the
 // fragments' flight and edges, and what their hits are worth.
 #include <cmath>
-#include <numbers>
 
 #include "enemies/families/families.h"
 #include "player/bomb.h"
 #include "stages/common/boss_list.h"
+#include "support/angles.h"
 #include "weapons/bomb_edges.h"
 #include "weapons/weapons_fixture.h"
 
@@ -173,7 +173,7 @@ TEST_F(BombTest, TheResetFreesEveryFragment) {
     EXPECT_EQ(f.x, -500);
     EXPECT_EQ(f.y, 500);
     EXPECT_EQ(f.speed, 0);
-    EXPECT_FLOAT_EQ(f.angle, -3 * std::numbers::pi_v<float> / 180);
+    EXPECT_FLOAT_EQ(f.angle, -3 * kPi / 180);
   }
 }
 

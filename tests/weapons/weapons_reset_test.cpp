@@ -1,7 +1,6 @@
 // The per-stage reset's part for the bomb, the lock-on weapon and the
 // missiles: every record of every table, scrambled first.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "game/resets.h"
@@ -10,11 +9,12 @@
 #include "player/lock_lasers_boss.h"
 #include "player/lock_lasers_family.h"
 #include "stages/common/boss_list.h"
+#include "support/angles.h"
 #include "weapons/weapons_fixture.h"
 
 namespace {
 
-constexpr float kRestAngle = -3 * std::numbers::pi_v<float> / 180;
+constexpr float kRestAngle = -3 * kPi / 180;
 
 struct Table {
   const char* name;
