@@ -66,7 +66,10 @@ bool SyncFolder() {
 
 }  // namespace
 
+int HiScoreLoaded;
+
 void HiScore_Save() {
+  if (!HiScoreLoaded) return;
   // A fresh install has no SCORE folder; without it no score could ever be kept.
   if (::mkdir(kFolder, 0755) != 0 && errno != EEXIST) return ReportSaveFailure(kFolder, errno);
   // Another copy of the game may have saved a higher score since this one
@@ -110,6 +113,7 @@ void HiScore_Save() {
 void HiScore_LoadAtStart() {
   const ScoreRead file = ReadScoreFile();
   if (file.state == ScoreFile::Read) HiScore = file.value;
+  HiScoreLoaded = 1;
 }
 
 void HiScore_Load() {

@@ -32,6 +32,7 @@ struct State {
   bool textInput = true;
   std::vector<headless::RecordedBox> boxes;
   int boxAnswer = 0;
+  headless::BoxDriver boxDriver;
   int beeps = 0;
   bool otherInstance = false;
   bool lockHeld = false;
@@ -160,6 +161,7 @@ void EnableTextInput(bool on) { S().textInput = on; }
 // ---- boxes ----
 int ShowMessageBox(const char* captionCp932, const char* textCp932, unsigned flags) {
   S().boxes.push_back({captionCp932, textCp932, flags});
+  if (S().boxDriver) S().boxDriver();
   if (S().boxAnswer != 0) return S().boxAnswer;
   return (flags & 0xF) == BoxYesNo ? AnswerYes : AnswerOk;
 }
@@ -192,6 +194,7 @@ void FailWindowCreation(bool fail) { S().failWindow = fail; }
 std::vector<RecordedBox> Boxes() { return S().boxes; }
 void ClearBoxes() { S().boxes.clear(); }
 void SetBoxAnswer(int answer) { S().boxAnswer = answer; }
+void SetBoxDriver(BoxDriver driver) { S().boxDriver = std::move(driver); }
 int BeepCount() { return S().beeps; }
 void SimulateOtherInstance(bool running) { S().otherInstance = running; }
 int RaiseRequests() { return S().raiseRequests; }

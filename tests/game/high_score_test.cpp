@@ -40,6 +40,9 @@ class HighScoreFile : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
+    // As the game starts: the start-up read finds no file yet.
+    HiScoreLoaded = 0;
+    HiScore_LoadAtStart();
   }
   void TearDown() override {
     fs::current_path(old_);
@@ -145,6 +148,42 @@ TEST_F(HighScoreFile, FailedSaveKeepsTheOldFile) {
   HiScore = 0;
   HiScore_Load();
   EXPECT_EQ(HiScore, 4321);
+}
+
+// Before the start-up read the score in memory is not the game's: a close
+// that comes then (while a start-up error box waits, or the display breaks)
+// must neither create a file below the start value nor touch an old one.
+TEST_F(HighScoreFile, NothingIsWrittenBeforeTheStartUpRead) {
+  struct Case {
+    const char* file;  // nullptr: no file yet
+    int inMemory;
+    const char* afterRead;  // what the save after the start-up read leaves
+  };
+  const Case cases[] = {
+      {nullptr, 0, "0"},
+      {"351750", 0, "351750"},
+      {"300", 500, "300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "no file");
+    fs::remove_all("SCORE");
+    if (c.file) WriteScoreFile(c.file);
+    HiScoreLoaded = 0;
+    HiScore = c.inMemory;
+    HiScore_Save();
+    if (c.file) {
+      std::ifstream in("SCORE/score.dat", std::ios::binary);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), c.file);
+    } else {
+      EXPECT_FALSE(fs::exists("SCORE/score.dat"));
+    }
+    // Once read, the score is the game's and the save works as always.
+    HiScore_LoadAtStart();
+    HiScore_Save();
+    HiScore = -1;
+    HiScore_LoadAtStart();
+    EXPECT_EQ(std::to_string(HiScore), c.afterRead);
+  }
 }
 
 TEST_F(HighScoreFile, SaveWithTheFolderNameTakenDoesNothing) {

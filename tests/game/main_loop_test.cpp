@@ -52,10 +52,13 @@ std::string ScoreFileText() {
   return bytes.substr(0, bytes.find('\0'));
 }
 
+// As the game writes it: the number, then zeros to 255 bytes.
 void WriteScoreFile(int score) {
   std::filesystem::remove_all("SCORE");
-  HiScore = score;
-  HiScore_Save();
+  std::filesystem::create_directories("SCORE");
+  std::string bytes = std::to_string(score);
+  bytes.resize(255, '\0');
+  std::ofstream("SCORE/score.dat", std::ios::binary) << bytes;
 }
 
 int CountDispatched(Msg type) {
@@ -157,6 +160,29 @@ TEST_F(Program, WithoutAScreenOneBoxThenExitCodeZero) {
   EXPECT_FALSE(hl::WindowExists());
   EXPECT_EQ(SceneNumber, 0) << "no scene runs";
   EXPECT_EQ(ScoreFileText(), "351750") << "no score was read, so none is written";
+}
+
+// A close from outside while a start-up error box waits, heard at once as
+// when the display breaks under the box, comes before the score file is
+// read: it writes no score (a new file would hold 0 in place of the start
+// value), and an old file stays as it was.
+TEST_F(Program, ACloseWhileAStartUpBoxWaitsWritesNoScore) {
+  for (int inFile : {-1, 300}) {
+    SCOPED_TRACE(inFile);
+    ResetProgramState();
+    std::filesystem::remove_all("SCORE");
+    if (inFile >= 0) WriteScoreFile(inFile);
+    hl::FailSurfaceCreation(1);
+    int boxesAtClose = 0;
+    hl::SetBoxDriver([&] {
+      if (boxesAtClose > 0) return;
+      boxesAtClose = static_cast<int>(hl::Boxes().size());
+      plat::DispatchMessage({Msg::Close, 0, 0});
+    });
+    EXPECT_EQ(RunProgram({}, 5000), 0);
+    EXPECT_EQ(boxesAtClose, 1) << "the first picture's box waited";
+    EXPECT_EQ(ScoreFileText(), inFile >= 0 ? std::to_string(inFile) : "");
+  }
 }
 
 TEST_F(Program, SecondCopyEndsAtOnceAndRaisesTheFirst) {

@@ -52,6 +52,10 @@ std::vector<RecordedBox> Boxes();
 void ClearBoxes();
 // The answer every box returns (default: Ok for Ok boxes, Yes for Yes/No).
 void SetBoxAnswer(int answer);
+// Called while each box waits, before it answers: what the user or the
+// system does meanwhile (a close request, the display's end).
+using BoxDriver = std::function<void()>;
+void SetBoxDriver(BoxDriver driver);
 int BeepCount();
 
 // ---- single instance ----------------------------------------------------
