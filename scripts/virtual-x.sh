@@ -14,6 +14,8 @@
 #   need_tools TOOL...       fails, naming it, when a tool is missing.
 #   wait_for_window NAME PID prints the id of the first window titled NAME
 #                            (a regular expression), once it exists.
+#   press_key WINDOW KEY [SECONDS]  gives WINDOW the keyboard and holds KEY
+#                            down for SECONDS (default 0.2).
 
 virtual_x_pid=""
 window_manager_pid=""
@@ -87,4 +89,21 @@ wait_for_window() {
     sleep 0.1
   done
   return 1
+}
+
+# The game reads held keys once a frame, so a key is held for a while rather
+# than tapped. Both the press and the release go through the server's test
+# extension, never to the window by its id: a key that closes the window
+# (Esc, Return on a box) is released all the same. A release sent to a window
+# that is gone fails, and the server then keeps the key held for the next
+# program, which reads Esc as down and quits at once.
+press_key() {
+  local window=$1 key=$2 hold=${3:-0.2}
+  # With a window manager it hands the keyboard over; without one the
+  # window takes it itself.
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
+    timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+  xdotool keydown "$key"
+  sleep "$hold"
+  xdotool keyup "$key"
 }

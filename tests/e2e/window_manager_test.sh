@@ -25,7 +25,7 @@ find_window() {
 }
 state_of() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ {print $3}'; }
 quit_game() {
-  xdotool key --window "$1" Escape 2>/dev/null
+  press_key "$1" Escape
   for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   wait $pid
   local code=$?
@@ -69,7 +69,7 @@ fi
 echo "the error box stands in front of the game"
 grep -q "IMAGE/TITLEC.BMP" "$work/box.log" || { echo "the missing file is not named:"; cat "$work/box.log"; exit 1; }
 echo "standard error names the missing file"
-xdotool key --window "$box" Return 2>/dev/null
+press_key "$box" Return
 for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
 xwininfo -id "$box" >/dev/null 2>&1 && { echo "Return did not close the box"; exit 1; }
 quit_game "$win" || { echo "the game did not quit cleanly after its box"; exit 1; }

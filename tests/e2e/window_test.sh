@@ -61,9 +61,7 @@ if [ "$windows" != "$first" ]; then
 fi
 win=$first
 echo "one window from start to now"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
-xdotool key --window "$win" Escape
+press_key "$win" Escape
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then
   echo "program still running 10 s after Esc"; kill $pid; exit 1
