@@ -3,15 +3,32 @@
 
 #include "platform/dialog.h"
 #include "platform/encoding.h"
+#include "platform/sdl/forked_box_sdl.h"
 #include "platform/sdl/message_box_sdl.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace plat {
+namespace {
+
+// A box that nobody will see: its text still reaches whoever started us.
+void ReportUnshownBox(const std::string& caption, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+}  // namespace
 
 int ShowMessageBox(const char* captionCp932, const char* textCp932, unsigned flags) {
   std::string caption = Cp932ToUtf8(captionCp932);
   std::string text = Cp932ToUtf8(textCp932);
   bool yesNo = (flags & 0xF) == BoxYesNo;
+  // What Esc or the box's own close answers.
+  const int dismissed = yesNo ? AnswerNo : AnswerOk;
+  // Asked to close, the game only closes: a box would hold that up until
+  // someone answered it (a shutdown would wait for its time-out and kill us).
+  if (sdl::ClosingFromOutside()) {
+    ReportUnshownBox(caption, text);
+    return dismissed;
+  }
   int own = 0;
   if (sdl::ShowOwnMessageBox(caption, textCp932, yesNo, &own)) return own;
   SDL_MessageBoxButtonData buttons[2];
@@ -27,11 +44,16 @@ int ShowMessageBox(const char* captionCp932, const char* textCp932, unsigned fla
   }
   Uint32 kind = (flags & 0xF0) == BoxIconExclamation ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
   SDL_MessageBoxData data{kind, sdl::MainSdlWindow(), caption.c_str(), text.c_str(), count, buttons, nullptr};
-  int answer = yesNo ? AnswerNo : AnswerOk;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) {
-    // No display to show it on: the text still reaches whoever started us.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    answer = yesNo ? AnswerNo : AnswerOk;
+  int answer = dismissed;
+  int shown = 0;
+  {
+    sdl::ForkedBoxScope forked;
+    shown = SDL_ShowMessageBox(&data, &answer);
+  }
+  // No display to show it on, or ended by a close request.
+  if (shown != 0) {
+    ReportUnshownBox(caption, text);
+    answer = dismissed;
   }
   return answer;
 }

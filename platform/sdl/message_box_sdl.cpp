@@ -126,14 +126,18 @@ void Layout(Box& box) {
   }
 }
 
-// Runs the box until it is answered. Events of other windows go to the main
-// window's queue as usual; keys and clicks meant for the box stay with it.
+// Runs the box until it is answered, or dismissed by a close request from
+// outside: the game only closes then, and no answer is owed. Events of other
+// windows go to the main window's queue as usual (the close request among
+// them); keys and clicks meant for the box stay with it.
 int RunBox(Box& box, int escapeAnswer) {
   const Uint32 id = SDL_GetWindowID(box.window);
   Draw(box);
   while (true) {
+    ServeCloseSignals();
+    if (ClosingFromOutside()) return escapeAnswer;
     SDL_Event e;
-    if (!SDL_WaitEvent(&e)) return escapeAnswer;
+    if (!SDL_WaitEventTimeout(&e, kLongestEventWaitMs)) continue;
     Uint32 windowId = 0;
     switch (e.type) {
       case SDL_WINDOWEVENT: windowId = e.window.windowID; break;

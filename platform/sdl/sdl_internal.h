@@ -3,10 +3,16 @@
 #include <SDL.h>
 
 namespace plat::sdl {
+// How long a wait for SDL's events lasts at the most: what other threads and
+// signal handlers leave for the main thread (a song's end, a raise request,
+// a close request) waits that long at worst. Other threads never wake the
+// wait through SDL, which would talk to the X server from their thread.
+constexpr int kLongestEventWaitMs = 100;
 // The main window, or null before CreateMainWindow.
 SDL_Window* MainSdlWindow();
 // Makes sure the SDL subsystems in `flags` are initialised (idempotent).
-// Video counts as initialised only with a driver that shows pictures.
+// Video counts as initialised only with a driver that shows pictures. The
+// first call takes over the close signals (TakeOverCloseSignals).
 bool EnsureSubsystems(Uint32 flags);
 // Whether a video driver shows its pictures to anyone: SDL's offscreen and
 // dummy drivers do not, unless the user named them (SDL_VIDEODRIVER).
@@ -29,4 +35,18 @@ void WatchDisplayConnection();
 // close from outside would arrive, so that it can keep what it keeps on
 // closing.
 void CloseForLostDisplay();
+
+// ---- close requests from outside (close_request_sdl.cpp) ----
+// SIGTERM, SIGINT and SIGHUP become close requests, as the window's close
+// does; each left at its default only, so that a signal the user had
+// ignored (nohup) stays ignored. Before SDL starts: SDL's own handlers
+// would take the first two alone.
+void TakeOverCloseSignals();
+// Main thread: posts a close message when a signal came since the last call.
+void ServeCloseSignals();
+// Main thread: the window manager or SDL asked the game to close.
+void NoteCloseFromOutside();
+// Any thread: true once a close request came from outside. From then on the
+// game only closes, and no message box waits for an answer.
+bool ClosingFromOutside();
 }  // namespace plat::sdl

@@ -29,11 +29,7 @@ std::vector<sdl::EventHook> gHooks;
 bool gActive = false;
 // Set by the single-instance listener's thread; served on this thread.
 std::atomic<bool> gRaiseRequested{false};
-// How long a wait for SDL's events lasts at the most while the game is
-// inactive: a message another thread posts (a song's end, a raise request)
-// waits that long at worst. Other threads never wake the wait through SDL,
-// which would talk to the X server from their thread.
-constexpr int kLongestEventWaitMs = 100;
+using sdl::kLongestEventWaitMs;
 
 bool HasLocal() {
   std::lock_guard<std::mutex> lock(gQueueLock);
@@ -73,6 +69,7 @@ bool IsSystemKey(const SDL_KeyboardEvent& k, int vk) {
 void Translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
+      sdl::NoteCloseFromOutside();
       PushLocal({Msg::Close, 0, 0});
       break;
     case SDL_WINDOWEVENT:
@@ -96,6 +93,7 @@ void Translate(const SDL_Event& e) {
           sdl::RepaintScreen();
           break;
         case SDL_WINDOWEVENT_CLOSE:
+          sdl::NoteCloseFromOutside();
           PushLocal({Msg::Close, 0, 0});
           break;
         default:
@@ -137,7 +135,7 @@ void Translate(const SDL_Event& e) {
 
 // Translates what SDL holds, once its events are up; with a timeout, first
 // blocks up to that many milliseconds for the first event. A raise request
-// is served either way.
+// and close signals are served either way.
 void PumpSdl(int timeoutMs) {
   if (SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Event e;
@@ -145,6 +143,7 @@ void PumpSdl(int timeoutMs) {
     while (SDL_PollEvent(&e)) Translate(e);
   }
   ServeRaiseRequest();
+  sdl::ServeCloseSignals();
 }
 
 }  // namespace
@@ -154,6 +153,8 @@ namespace sdl {
 SDL_Window* MainSdlWindow() { return gWindow; }
 
 bool EnsureSubsystems(Uint32 flags) {
+  static const bool signalsTaken = (TakeOverCloseSignals(), true);
+  (void)signalsTaken;
   Uint32 missing = flags & ~SDL_WasInit(flags);
   if (missing == 0) return true;
   if (SDL_InitSubSystem(missing) != 0) return false;
