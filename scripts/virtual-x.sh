@@ -14,6 +14,8 @@
 #   need_tools TOOL...       fails, naming it, when a tool is missing.
 #   wait_for_window NAME PID prints the id of the first window titled NAME
 #                            (a regular expression), once it exists.
+#   wait_for_titled_window TITLE PID  the same for the window titled exactly
+#                            TITLE, printed in decimal, up to 30 s.
 #   press_key WINDOW KEY [SECONDS]  gives WINDOW the keyboard and holds KEY
 #                            down for SECONDS (default 0.2).
 
@@ -85,6 +87,19 @@ wait_for_window() {
   while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --name "$name" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# xdotool's name search does not match the error box's Japanese caption;
+# the server's own window list does.
+wait_for_titled_window() {
+  local title=$1 pid=$2 id=""
+  for _ in $(seq 300); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\":" | awk '{print $1}' | head -1)
+    [ -n "$id" ] && { printf '%d\n' "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
   done

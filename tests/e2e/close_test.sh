@@ -15,9 +15,10 @@
 #   score file and with one.
 # Every run must end within a few seconds with its exit code (0 on a close,
 # 1 when the display is lost, 137 when killed), print no sanitizer report,
-# leave no process of its own behind, and leave no high score below the start value 500 nor
-# below the file's. A close saves the score; where the display is lost under
-# the start-up box no score was read yet, and writing none is right too.
+# leave no process of its own behind, and leave no high score below the
+# start value 500 nor below the file's. A close saves the score; where the
+# display is lost under the start-up box no score was read yet, and writing
+# none is right too.
 #   close_test.sh PROGRAM [ROUNDS]     (ROUNDS: how often the close rows run)
 set -u
 exe=$(readlink -f "$1")
@@ -114,8 +115,6 @@ start_playing() {
   sleep 2
 }
 
-box_window() { xwininfo -root -tree 2>/dev/null | grep -F '"エラー発生":'; }
-
 # Starts the copy with the missing picture and waits for its error box: ours,
 # or SDL's when fontconfig knows no fonts.
 start_with_box() {
@@ -124,12 +123,7 @@ start_with_box() {
   else
     start_program "$box_game/$(basename "$exe")"
   fi
-  for _ in $(seq 300); do
-    [ -n "$(box_window)" ] && break
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [ -n "$(box_window)" ] || return 1
+  wait_for_titled_window "エラー発生" "$pid" >/dev/null || return 1
   sleep 0.5
 }
 

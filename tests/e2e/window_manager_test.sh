@@ -13,16 +13,6 @@ need_tools xwininfo || exit 1
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 start_test_desktop "$work" || exit 1
 
-# Waits up to 30 s for a window whose name is $1; prints its id.
-find_window() {
-  local id=""
-  for _ in $(seq 300); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}' | head -1)
-    [ -n "$id" ] && { printf '%d\n' "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 state_of() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ {print $3}'; }
 quit_game() {
   press_key "$1" Escape
@@ -36,7 +26,7 @@ quit_game() {
 cd "$work"
 "$exe" >"$work/first.log" 2>&1 &
 pid=$!
-win=$(find_window "Zor Vadin") || { echo "no game window"; cat "$work/first.log"; exit 1; }
+win=$(wait_for_titled_window "Zor Vadin" "$pid") || { echo "no game window"; cat "$work/first.log"; exit 1; }
 sleep 1
 xdotool windowminimize --sync "$win"
 for _ in $(seq 30); do [ "$(state_of "$win")" = "Iconic" ] && break; sleep 0.1; done
@@ -59,8 +49,8 @@ for f in "$bin"/IMAGE/*; do ln -s "$f" "$work/game/IMAGE/"; done
 rm "$work/game/IMAGE/TITLEC.BMP"
 "$work/game/$(basename "$exe")" >"$work/box.log" 2>&1 &
 pid=$!
-box=$(find_window "エラー発生") || { echo "no error box"; cat "$work/box.log"; exit 1; }
-win=$(find_window "Zor Vadin")
+box=$(wait_for_titled_window "エラー発生" "$pid") || { echo "no error box"; cat "$work/box.log"; exit 1; }
+win=$(wait_for_titled_window "Zor Vadin" "$pid")
 sleep 1
 top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk -F'# ' '{print $2}' | tr ',' '\n' | tail -1 | tr -d ' ')
 if [ "$((top))" != "$box" ]; then
