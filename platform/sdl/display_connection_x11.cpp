@@ -3,6 +3,12 @@
 // from inside whatever call noticed it, and SDL leaves that in place. The
 // handler here lets the program close first, as on a close request, so that
 // what it keeps on closing is kept; then the process ends with exit code 1.
+//
+// The X library notices the end on a read, or on a write to the closed
+// socket. Such a write raises SIGPIPE, whose default ends the process before
+// the handler runs: the signal is ignored, so that the write fails instead.
+// A program that set its own disposition keeps it.
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -55,6 +61,8 @@ void WatchDisplayConnection() {
   gOwner = ::getpid();
   gMainThread = std::this_thread::get_id();
   XSetIOErrorHandler(OnConnectionBroken);
+  struct sigaction current{};
+  if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace plat::sdl

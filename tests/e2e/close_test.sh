@@ -11,18 +11,22 @@
 #   manager's close of the game's window; the box ends as if dismissed and
 #   the program closes;
 # - by the X server's end, under a playing game, while a second copy keeps
-#   asking the first to come to the front, and under either box, with no
-#   score file and with one.
+#   asking the first to come to the front, while the game is about to write
+#   to the server (held there by a preloaded library until the server has
+#   gone), and under either box, with no score file and with one.
 # Every run must end within a few seconds with its exit code (0 on a close,
 # 1 when the display is lost, 137 when killed), print no sanitizer report,
 # leave no process of its own behind, and leave no high score below the
 # start value 500 nor below the file's. A close saves the score; where the
 # display is lost under the start-up box no score was read yet, and writing
 # none is right too.
-#   close_test.sh PROGRAM [ROUNDS]     (ROUNDS: how often the close rows run)
+#   close_test.sh PROGRAM [ROUNDS [HOLD_WRITES]]
+# ROUNDS: how often the close rows run; HOLD_WRITES: the library built from
+# hold_writes.cpp, for the held-write row, which is left out without it.
 set -u
 exe=$(readlink -f "$1")
 rounds=${2:-3}
+hold_writes=${3:+$(readlink -f "$3")}
 work=$(mktemp -d)
 pid=""
 asker=""
@@ -56,7 +60,8 @@ close_rows=(
 # The display-lost rows, once each, on a server of their own:
 #   setting  playing, raise-requests (playing while a second copy keeps asking
 #            the first to come to the front, which it hears on a thread of
-#            its own), own-box, sdl-box
+#            its own), held-write (playing, its next write to the server
+#            held until the server has gone), own-box, sdl-box
 #   before   as above
 display_rows=(
   "playing none"
@@ -66,6 +71,7 @@ display_rows=(
   "sdl-box none"
   "sdl-box 351750"
 )
+[ -n "$hold_writes" ] && display_rows+=("held-write none")
 # "A few seconds" from the close to the end, with room for the sanitizer
 # build on a loaded machine.
 limit_ms=10000
@@ -101,10 +107,11 @@ start_program() {
   pid=$!
 }
 
-# Plays into the first stage and holds the main weapon.
+# Plays into the first stage and holds the main weapon. Arguments are
+# NAME=VALUE settings for the program's environment.
 start_playing() {
   local win
-  start_program "$exe"
+  start_program "$@" "$exe"
   win=$(wait_for_window '^Zor Vadin$' "$pid") || return 1
   sleep 1
   for key in Return F1; do
@@ -185,8 +192,12 @@ run_row() {
     start_test_desktop "$work/x-$run" || { fail "$run: no virtual desktop"; return; }
   fi
   case $setting in
-    playing | raise-requests)
-      start_playing || { fail "$run: the game did not come up"; sed -n '1,40p' out.log; kill -9 "$pid"; pid=""; return; }
+    playing | raise-requests | held-write)
+      local settings=()
+      # The sanitizer runtime would refuse to come after the preloaded library.
+      [ "$setting" = held-write ] && settings=(LD_PRELOAD="$hold_writes" HOLD_WRITES_WHILE="$work/$run/hold"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+      start_playing "${settings[@]}" || { fail "$run: the game did not come up"; sed -n '1,40p' out.log; kill -9 "$pid"; pid=""; return; }
       if [ "$setting" = raise-requests ]; then
         (while :; do "$exe" >/dev/null 2>&1; done) &
         asker=$!
@@ -209,7 +220,16 @@ run_row() {
       must_save=no ;;
     SIG*) kill -"${way#SIG}" "$pid" ;;
     display-lost)
-      stop_virtual_x
+      if [ "$setting" = held-write ]; then
+        touch hold
+        sleep 0.5
+        local server=$virtual_x_pid
+        stop_virtual_x
+        wait "$server" 2>/dev/null
+        rm hold
+      else
+        stop_virtual_x
+      fi
       expected=1
       # Lost under the start-up box, before the score file was read.
       [[ $setting == *box ]] && must_save=no ;;
