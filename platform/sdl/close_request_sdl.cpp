@@ -37,11 +37,15 @@ void OnCloseSignal(int) {
 
 }  // namespace
 
+bool SignalAtDefault(int signal) {
+  struct sigaction current{};
+  return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL;
+}
+
 void TakeOverCloseSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction current{};
-    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    if (!SignalAtDefault(signal)) continue;
     struct sigaction handler{};
     handler.sa_handler = OnCloseSignal;
     sigemptyset(&handler.sa_mask);

@@ -61,8 +61,7 @@ void WatchDisplayConnection() {
   gOwner = ::getpid();
   gMainThread = std::this_thread::get_id();
   XSetIOErrorHandler(OnConnectionBroken);
-  struct sigaction current{};
-  if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGPIPE, SIG_IGN);
+  if (SignalAtDefault(SIGPIPE)) ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace plat::sdl

@@ -37,6 +37,9 @@ void WatchDisplayConnection();
 void CloseForLostDisplay();
 
 // ---- close requests from outside (close_request_sdl.cpp) ----
+// Whether the signal is at its default. The game sets only those: a
+// disposition the user or the starting program chose (nohup) stays.
+bool SignalAtDefault(int signal);
 // SIGTERM, SIGINT and SIGHUP become close requests, as the window's close
 // does; each left at its default only, so that a signal the user had
 // ignored (nohup) stays ignored. Before SDL starts: SDL's own handlers
