@@ -31,6 +31,7 @@ work=$(mktemp -d)
 pid=""
 asker=""
 . "$(dirname "$0")/../../scripts/virtual-x.sh"
+. "$(dirname "$0")/game_copy.sh"
 trap '[ -n "$pid" ] && kill -9 $pid 2>/dev/null; [ -n "$asker" ] && kill $asker 2>/dev/null
   stop_virtual_x; rm -rf "$work"' EXIT
 need_tools xwininfo || exit 1
@@ -85,17 +86,11 @@ fail() {
   [[ " ${failed_runs[*]} " == *" $run "* ]] || failed_runs+=("$run")
 }
 
-# A program folder with one picture missing, for the start-up error box. A
-# copy: the program looks for its files beside its own real path.
+# A program folder with one picture missing, for the start-up error box,
+# and a fontconfig setting that knows no fonts, for SDL's box.
 box_game="$work/box-game"
 make_box_game() {
-  local bin
-  bin=$(dirname "$exe")
-  mkdir -p "$box_game/IMAGE"
-  cp "$exe" "$box_game/"
-  ln -s "$bin/SOUND" "$bin/MIDI" "$box_game/"
-  for f in "$bin"/IMAGE/*; do ln -s "$f" "$box_game/IMAGE/"; done
-  rm "$box_game/IMAGE/TITLEC.BMP"
+  copy_game_without "$exe" "$box_game" IMAGE/TITLEC.BMP
   printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
 }
 

@@ -8,6 +8,7 @@ exe=$(readlink -f "$1")
 work=$(mktemp -d)
 pid=""
 . "$(dirname "$0")/../../scripts/virtual-x.sh"
+. "$(dirname "$0")/game_copy.sh"
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; stop_virtual_x; rm -rf "$work"' EXIT
 need_tools xwininfo || exit 1
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -40,13 +41,7 @@ echo "a second copy brought back the minimised first copy"
 quit_game "$win" || { echo "the game did not quit cleanly"; exit 1; }
 
 # A program folder with one picture missing.
-mkdir -p "$work/game/IMAGE"
-cp "$exe" "$work/game/"
-bin=$(dirname "$exe")
-ln -s "$bin/SOUND" "$work/game/SOUND"
-ln -s "$bin/MIDI" "$work/game/MIDI"
-for f in "$bin"/IMAGE/*; do ln -s "$f" "$work/game/IMAGE/"; done
-rm "$work/game/IMAGE/TITLEC.BMP"
+copy_game_without "$exe" "$work/game" IMAGE/TITLEC.BMP
 "$work/game/$(basename "$exe")" >"$work/box.log" 2>&1 &
 pid=$!
 box=$(wait_for_titled_window "エラー発生" "$pid") || { echo "no error box"; cat "$work/box.log"; exit 1; }
